@@ -1,0 +1,37 @@
+// The event-script interpreter and its state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr int kMaxScriptLines = 300;
+inline constexpr int kMaxScriptLineBytes = 499;
+
+struct BranchEntry {
+    std::int32_t kind = 0;    // the condition that opened it (1 yesnochk .. 7 cfloorif)
+    std::int32_t result = 0;  // 1 held, 2 did not
+    std::int32_t skip = 0;    // 1 while lines are skipped
+};
+
+struct EventScriptState {
+    std::vector<std::string> eventLines;
+    std::int32_t eventLineCount = 0;
+    std::int32_t eventLinePos = 0;     // > 0 while a script is suspended
+    std::int32_t messageLine = 0;
+    bool keyWait = false;
+    bool heroMoved = false;
+    std::vector<BranchEntry> branchStack;
+};
+extern EventScriptState eventScript;
+
+// Splits at ASCII spaces only; runs of spaces count as one separator.
+std::vector<std::string> splitWords(const std::string& line);
+// Runs the loaded script from eventLinePos until it pauses or ends.
+void runEventScript();
+// Forgets a suspended script (game over).
+void abandonEventScript();
+// Loads a script file into eventLines (at most 300 lines of 499 bytes); false
+// when the file cannot be opened.
+bool loadScriptLines(const std::string& dataPath);
+void resetEventScript();

@@ -1,0 +1,30 @@
+// Input: the six logical buttons, the 160 ms input lock and the button file.
+#pragma once
+
+#include "frame/game_data.h"
+
+#include <string>
+
+// The logical buttons of this frame from keyboard, joypad 1 and its hat.
+PadBits readPadBits();
+// Joypad 1's raw bits (scenes 7 and 8 read these instead).
+PadBits readRawPadBits();
+
+// The input lock that turns held buttons into single presses with repeat.
+inline constexpr std::int32_t kInputLockMs = 160;
+// True while a press may act.
+bool inputUnlocked();
+// Takes a press: the lock starts now.
+void lockInput();
+// At the end of every update: the lock opens once it is more than 160 ms old.
+void releaseInputLock();
+// True when `button` is held and the lock is open.
+bool pressed(PadBits button);
+
+// "zb_config.ini" in the save folder.
+void readButtonConfig();
+void writeButtonConfig();
+// "ボタン１" ... "ボタン１０", or "みせってい" for anything that is not one button.
+std::string buttonName(std::int32_t mask);
+// True for the ten single-button masks 16, 32, ..., 8192.
+bool isButtonMask(std::int32_t mask);
