@@ -35,3 +35,10 @@ void abandonEventScript();
 // when the file cannot be opened.
 bool loadScriptLines(const std::string& dataPath);
 void resetEventScript();
+
+// Scene 15 in phase 4 (an event cell). The cell scene calls these:
+// startEvent on its entry, after its common entry steps (it skips the load when
+// coming back from a battle); updateEventPhase in every later frame, after the
+// common yes/no prompt handling.
+void startEvent();
+void updateEventPhase();

@@ -26,17 +26,8 @@ void drawPictureOnViewFloor(kit::Handle) {}
 void drawPictureCentredInView(kit::Handle) {}
 bool drawDungeonScreenBase() { return true; }
 
-EventScriptState eventScript;
-std::vector<std::string> splitWords(const std::string&) { return {}; }
-void runEventScript() {}
-void abandonEventScript() {}
-bool loadScriptLines(const std::string&) { return false; }
-void resetEventScript() {}
 
-std::int32_t encounterEnemy = 0;
-void prepareBattle(int) {}
 
 namespace dungeon { bool update() { return true; } bool draw() { return true; } }
 namespace campMenu { bool update() { return true; } bool draw() { return true; } }
 namespace cellScene { bool update() { return true; } bool draw() { return true; } }
-namespace encounter { bool update() { return true; } bool draw() { return true; } }

@@ -121,9 +121,6 @@ std::int64_t runFrameLoop(std::int64_t) { return 0; }
 std::string buildStateDump() { return "{}"; }
 bool writeStateDump(const std::string&) { return true; }
 
-namespace padSettings { bool update() { return true; } bool draw() { return true; } }
-namespace assignDecision { bool update() { return true; } bool draw() { return true; } }
-namespace assignCancel { bool update() { return true; } bool draw() { return true; } }
 namespace fullMap { bool update() { return true; } bool draw() { return true; } }
 namespace returnHome { bool update() { return true; } bool draw() { return true; } }
 namespace dungeonPass { bool update() { return true; } bool draw() { return true; } }
