@@ -17,7 +17,7 @@ std::uint32_t readLittleEndian(const std::string& bytes, std::size_t at, std::si
     return value;
 }
 
-class SaveFiles : public ::testing::Test {
+class SaveSlots : public ::testing::Test {
 protected:
     void SetUp() override {
         frametest::freshGame(data.path(), saves.path());
@@ -50,7 +50,7 @@ protected:
     frametest::ScratchFolder saves;
 };
 
-TEST_F(SaveFiles, TheRecordIsLaidOutByteForByte) {
+TEST_F(SaveSlots, TheRecordIsLaidOutByteForByte) {
     ASSERT_TRUE(writeSave(2));
     const std::string bytes = saves.read("mv_save_2.dat");
     ASSERT_EQ(bytes.size(), 216u);
@@ -79,7 +79,7 @@ TEST_F(SaveFiles, TheRecordIsLaidOutByteForByte) {
     EXPECT_EQ(bytes, buildSaveRecord());
 }
 
-TEST_F(SaveFiles, AWrittenSlotReadsBackAndWritesTheSameBytesAgain) {
+TEST_F(SaveSlots, AWrittenSlotReadsBackAndWritesTheSameBytesAgain) {
     ASSERT_TRUE(writeSave(2));
     const std::string first = saves.read("mv_save_2.dat");
     const HeroState saved = hero;
@@ -106,7 +106,7 @@ TEST_F(SaveFiles, AWrittenSlotReadsBackAndWritesTheSameBytesAgain) {
     EXPECT_EQ(saves.read("mv_save_3.dat"), first);
 }
 
-TEST_F(SaveFiles, DerivedFieldsAreRecomputedNotTrusted) {
+TEST_F(SaveSlots, DerivedFieldsAreRecomputedNotTrusted) {
     std::string bytes = buildSaveRecord();
     bytes[32] = 99;   // ap
     bytes[38] = 1;    // sleepResist
@@ -117,7 +117,7 @@ TEST_F(SaveFiles, DerivedFieldsAreRecomputedNotTrusted) {
     EXPECT_EQ(hero.sleepResist, 60);
 }
 
-TEST_F(SaveFiles, ABrokenFileLeavesTheHeroUntouched) {
+TEST_F(SaveSlots, ABrokenFileLeavesTheHeroUntouched) {
     std::string wrongMarker = buildSaveRecord();
     wrongMarker[212] = 0x40;
     struct Case {
@@ -145,7 +145,7 @@ TEST_F(SaveFiles, ABrokenFileLeavesTheHeroUntouched) {
     EXPECT_EQ(hero.gold, 77u);
 }
 
-TEST_F(SaveFiles, ALongerFileIsReadFromItsFirst216Bytes) {
+TEST_F(SaveSlots, ALongerFileIsReadFromItsFirst216Bytes) {
     saves.write("mv_save_1.dat", buildSaveRecord() + "trailing bytes");
     resetHero();
     ASSERT_TRUE(readSave(1));
@@ -153,7 +153,7 @@ TEST_F(SaveFiles, ALongerFileIsReadFromItsFirst216Bytes) {
     EXPECT_EQ(heroPosition.posX, 13);
 }
 
-TEST_F(SaveFiles, ATwelveByteNameFillsItsFieldUpToTheZeroByte) {
+TEST_F(SaveSlots, ATwelveByteNameFillsItsFieldUpToTheZeroByte) {
     hero.name = "アイウエオカ";   // 12 bytes
     const std::string record = buildSaveRecord();
     EXPECT_EQ(record.substr(0, 12), "アイウエオカ");
@@ -169,7 +169,7 @@ TEST_F(SaveFiles, ATwelveByteNameFillsItsFieldUpToTheZeroByte) {
     EXPECT_EQ(hero.name, "アイウエオカ");
 }
 
-TEST_F(SaveFiles, SlotSummariesShowNameAndLevelEvenOfRefusedRecords) {
+TEST_F(SaveSlots, SlotSummariesShowNameAndLevelEvenOfRefusedRecords) {
     ASSERT_TRUE(writeSave(1));
     std::string wrongMarker = buildSaveRecord();
     wrongMarker[215] = 1;

@@ -25,7 +25,7 @@ TEST_F(SharedDraw, FormatTextHasNoFixedSize) {
     const std::string longName(3000, 'x');
     EXPECT_EQ(formatText(line, "%s!", longName.c_str()), 3001);
     EXPECT_EQ(line.size(), 3001u);
-    EXPECT_EQ(formatText(line, "%dゴールド", 50), 12);   // Shift-JIS bytes
+    EXPECT_EQ(formatText(line, "%dゴールド", 50), 10);   // Shift-JIS bytes
     EXPECT_EQ(line, "50ゴールド");
     EXPECT_EQ(formatted("%s", ""), "");
 }

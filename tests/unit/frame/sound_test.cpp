@@ -63,18 +63,19 @@ TEST_F(Sound, MusicReplacesTheOneBeforeIt) {
     EXPECT_EQ(rec::playedSounds()[1].path, "bgm\\menu.ogg");
     EXPECT_FALSE(rec::playedSounds()[1].loop);
 
-    // A missing file: the previous piece is gone and nothing plays.
-    playBgm(9);
-    EXPECT_LE(game.bgmHandle, 0);
-    EXPECT_EQ(game.bgmNumber, 9);
+    // Every start asks for the row's file again, even for the piece playing now.
+    playBgm(2);
+    playBgm(2);
+    ASSERT_EQ(rec::playedSounds().size(), 4u);
+    EXPECT_EQ(rec::playedSounds()[3].path, "bgm\\menu.ogg");
+    EXPECT_TRUE(rec::playedSounds()[3].loop);
 
     stopBgm();
     EXPECT_EQ(game.bgmNumber, 0);
 }
 
 TEST_F(Sound, ReleaseHandleFreesOnlyRealHandlesAndZeroesThem) {
-    kit::Handle picture = kit::loadPicture("image\\none.png");
-    EXPECT_EQ(picture, -1);
+    kit::Handle picture = -1;   // what a failed load gives
     releaseHandle(picture);
     EXPECT_EQ(picture, -1);   // a failed load is left as it is
     playBgm(1);

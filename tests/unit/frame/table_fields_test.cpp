@@ -35,7 +35,7 @@ TEST(TrimBlanks, RemovesSpaceTabVerticalTabCrLfAtBothEnds) {
 
 TEST(TrimSpaces, RemovesOnlyAsciiSpacesInPlaceAndCountsThem) {
     std::string text = "  12 \t ";
-    EXPECT_EQ(trimSpaces(&text), 2);   // the tab stops the trailing trim
+    EXPECT_EQ(trimSpaces(&text), 3);   // the tab stops the trailing trim
     EXPECT_EQ(text, "12 \t");
     text = "   ";
     EXPECT_EQ(trimSpaces(&text), 3);
