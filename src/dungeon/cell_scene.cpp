@@ -1,5 +1,6 @@
 // Scene 15: what the hero's cell asks: the castle exit, stairs, or an event.
 #include "dungeon/event_script.h"
+#include "dungeon/cell_phases.h"
 #include "dungeon/floor_map.h"
 #include "dungeon/view.h"
 #include "frame/game_data.h"

@@ -1,4 +1,5 @@
 // Scene 13: walking the castle one cell at a time.
+#include "dungeon/cell_phases.h"
 #include "dungeon/floor_map.h"
 #include "dungeon/view.h"
 #include "frame/game_data.h"

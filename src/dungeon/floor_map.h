@@ -38,14 +38,6 @@ struct FloorMap {
 
 extern FloorMap floorMap;
 
-// Why scene 15 was entered: what the hero stands on (its scenePhase).
-enum CellScenePhase : int {
-    kCellPhaseExit = 1,
-    kCellPhaseStairsUp = 2,
-    kCellPhaseStairsDown = 3,
-    kCellPhaseEvent = 4,
-};
-
 // The dungeon state shared by exploration, view, events and encounters.
 struct DungeonState {
     std::int32_t cellHandled = 0;        // the cell under the hero has been dealt with

@@ -57,14 +57,14 @@ TEST_F(Exploration, TurnsCostNoStepAndHideTheEventPicture) {
 
 TEST_F(Exploration, AWallBumpsAndCountsNothing) {
     heroPosition.posX = 14;
-    dungeonState.encounterCountdown = 0;
+    dungeonState.encounterCountdown = 1;
     for (int i = 0; i < 2; ++i) {
         step(kPadUp);
         waitForLock(dungeon::update);
     }
     EXPECT_EQ(heroPosition.posX, 14);
     EXPECT_EQ(soundsPlayed(), (std::vector<int>{kSoundBump, kSoundBump}));
-    EXPECT_EQ(dungeonState.encounterCountdown, 0);
+    EXPECT_EQ(dungeonState.encounterCountdown, 1);
     EXPECT_EQ(game.scene, kSceneDungeon);
 }
 

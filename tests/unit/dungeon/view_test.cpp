@@ -93,6 +93,7 @@ TEST_F(View, NothingButCeilingAndFloorBeyondTheGrid) {
     heroPosition.posY = 0;
     heroPosition.facing = 0;
     for (auto& cellRow : floorMap.cellKind) cellRow.fill(kCellWall);
+    floorMap.cellKind[0][1] = kCellOpen;  // the one cell of the view inside the floor, on his right
     drawView();
     EXPECT_EQ(picturesDrawn(), (std::vector<std::string>{"image\\floor1\\tenjou.png", "image\\floor1\\yuka.png"}));
 }
