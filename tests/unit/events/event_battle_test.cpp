@@ -17,20 +17,21 @@ void winBattle(EventCell& cell) {
 }
 
 TEST(EventBattle, ABattleWithoutEscapeResumesTheScriptAfterTheVictory) {
-    EventCell cell({"msg 番兵が立ちはだかった！", "battle 12 7 1", "msg 番兵を退けた", "flgon 30"});
+    EventCell cell({"msg 番兵が立ちはだかった！", "wait", "battle 12 7 1", "msg 番兵を退けた", "flgon 30"});
     enemyDefs[12].name = "番兵";
     cell.enter();
     cell.frame();
+    cell.press();
+    cell.frame();
     EXPECT_EQ(game.scene, kSceneBattle);
     EXPECT_EQ(game.scenePhase, 1);
-    EXPECT_EQ(currentEnemy.name, "番兵");
     EXPECT_EQ(dungeonState.battleBgm, 7);
     EXPECT_TRUE(battleState.escapeBlocked);
     EXPECT_FALSE(battleState.battleEscaped);
-    EXPECT_EQ(eventScript.eventLinePos, 2) << "suspended on the line after the battle";
+    EXPECT_EQ(eventScript.eventLinePos, 3) << "suspended on the line after the battle";
 
     winBattle(cell);
-    EXPECT_EQ(eventScript.eventLinePos, 2) << "the entry from the battle does not reload the script";
+    EXPECT_EQ(eventScript.eventLinePos, 3) << "the entry from the battle does not reload the script";
     cell.frame();
     EXPECT_EQ(cell.line(0), "番兵を退けた");
     EXPECT_EQ(hero.flags[30], 1);

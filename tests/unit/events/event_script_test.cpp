@@ -165,7 +165,7 @@ const FinishedScript kFinishedScripts[] = {
      }},
     {"floor flags, items, treasures, equipment and the deepest floor",
      {"flflgon 49", "flflgif 49", "itemif 0", "tresureif 4", "equipif 7", "cfloorif 3", "flgon 20", "end", "end",
-      "end", "end", "end", "end"},
+      "end", "end", "end"},
      [] {
          hero.valuables[2] = 4;
          itemDefs[7].kind = 1;
