@@ -1,9 +1,11 @@
-// Drives scenes frame by frame through the recording back end, the way the
-// game loop does: read the input, update, draw, switch, then let time pass.
+// Drives the front-end and town scenes frame by frame through the recording
+// back end, in the game loop's order: read the input, update, draw, switch,
+// then let time pass.
 #pragma once
 
 #include "frame/game_data.h"
 #include "frame/hero.h"
+#include "frame/input.h"
 #include "frame/scenes.h"
 #include "frame/sound.h"
 #include "frame/tables.h"
@@ -55,6 +57,31 @@ private:
     std::filesystem::path path_;
 };
 
+struct SceneFunctions {
+    bool (*update)();
+    bool (*draw)();
+};
+
+// The scenes of the title, the menus, the hideout and the shops.
+inline const SceneFunctions* sceneFunctions(int scene) {
+    static const SceneFunctions scenes[] = {
+        {title::update, title::draw},
+        {opening::update, opening::draw},
+        {titleMenu::update, titleMenu::draw},
+        {nameEntry::update, nameEntry::draw},
+        {continueList::update, continueList::draw},
+        {padSettings::update, padSettings::draw},
+        {assignDecision::update, assignDecision::draw},
+        {assignCancel::update, assignCancel::draw},
+        {hideout::update, hideout::draw},
+        {shopCounter::update, shopCounter::draw},
+        {shopBuy::update, shopBuy::draw},
+        {shopSell::update, shopSell::draw},
+    };
+    if (scene < kSceneTitle || scene > kSceneShopSell) return nullptr;
+    return &scenes[scene - kSceneTitle];
+}
+
 class SceneDriver {
 public:
     SceneDriver(const std::string& dataDir, const std::string& saveDir) {
@@ -62,6 +89,8 @@ public:
         resetGameData();
         resetHero();
         clearTables();
+        // The cursor and the icons, as start-up loads them.
+        loadSharedPictures();
     }
 
     // Puts the game in `scene` as if the loop had just switched to it from `from`.
@@ -74,13 +103,23 @@ public:
 
     // One frame with these keys and joypad bits held; the draw calls of this
     // frame stay readable until the next one. False when a scene ended the game.
+    // A scene these tests do not drive (the castle, the pass into it) does
+    // nothing when reached.
     bool frame(const std::vector<kit::Key>& keys = {}, std::uint32_t joypad = 0) {
         kit::recording::holdKeys(keys);
         kit::recording::setJoypad(joypad);
         kit::recording::clearDrawCalls();
-        const bool updated = updateCurrentScene();
-        const bool drawn = updated && drawCurrentScene();
-        switchSceneIfRequested();
+        const bool assigning = game.scene == kSceneAssignDecision || game.scene == kSceneAssignCancel;
+        game.padBits = assigning ? readRawPadBits() : readPadBits();
+        const SceneFunctions* updating = sceneFunctions(game.scene);
+        const bool updated = updating == nullptr || updating->update();
+        const SceneFunctions* drawing = sceneFunctions(game.activeScene);
+        const bool drawn = !updated || drawing == nullptr || drawing->draw();
+        if (game.activeScene != game.scene) {
+            game.previousScene = game.activeScene;
+            game.activeScene = game.scene;
+            game.sceneEntered = true;
+        }
         kit::recording::advanceClock(kFrameMs);
         return updated && drawn;
     }

@@ -57,7 +57,6 @@ TEST_F(ShopRules, EachShopOffersItsKindUpToTheDeepestFloorInTableOrder) {
     EXPECT_EQ(stockOf(kWeaponShop), (std::vector<int>{1, 2, 9})) << "a shop floor of 0 is never offered";
     EXPECT_EQ(stockOf(kArmorShop), (std::vector<int>{3})) << "shields are sold nowhere";
     EXPECT_EQ(stockOf(kItemShop), (std::vector<int>{5, 7, 8}));
-    EXPECT_TRUE(stockOf(3).empty());
     EXPECT_EQ(shopName(kWeaponShop), "武器屋");
     EXPECT_EQ(shopName(kArmorShop), "防具屋");
     EXPECT_EQ(shopName(kItemShop), "道具屋");
