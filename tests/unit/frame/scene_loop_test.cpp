@@ -137,6 +137,8 @@ TEST_F(SceneLoop, TheAssignmentScenesReadRawPadBits) {
 }
 
 TEST_F(SceneLoop, TheFrameLoopRunsTheAskedNumberOfFramesUntilTheWindowCloses) {
+    // The dungeon entered from the pass scene loads the hero's floor.
+    data.write("dungeon_map/floor0.csv", crlfLines({"0,0,0,0,0,0,0,0,0"}));
     game.scene = game.activeScene = kScenePass;
     EXPECT_EQ(runFrameLoop(3), 3);
     EXPECT_EQ(framesRun(), 3);
