@@ -1,6 +1,7 @@
 // The kit's free functions: each forwards to the current back end.
 #include "kit/kit.h"
 
+#include "kit/diagnostics.h"
 #include "kit/platform.h"
 
 #include <memory>
@@ -101,5 +102,8 @@ void messageBox(const std::string& captionSjis, const std::string& textSjis) {
     current().showMessageBox(captionSjis, textSjis);
 }
 const std::vector<std::string>& messageBoxLog() { return detail::boxLog(); }
+
+KitCounters kitCounters() { return current().counters(); }
+bool backBufferPixel(int x, int y, Color& color) { return current().backBufferPixel(x, y, color); }
 
 }  // namespace kit

@@ -6,6 +6,7 @@
 // questions and the game never knows which one it talks to.
 #pragma once
 
+#include "kit/diagnostics.h"
 #include "kit/kit.h"
 
 #include <cstdint>
@@ -51,6 +52,9 @@ public:
     virtual int randomInt(int n) = 0;
     // Shows (or prints) one box; the kit has already logged the text.
     virtual void showMessageBox(const std::string& captionSjis, const std::string& textSjis) = 0;
+
+    virtual KitCounters counters() const { return {}; }
+    virtual bool backBufferPixel(int, int, Color&) const { return false; }
 };
 
 // The back end that start() asks for; null (after printing why) when the
