@@ -61,7 +61,8 @@ inline void freshGame(const std::string& saveDir) {
     resetHero();
     clearTables();
     resetBattle();
-    resetDungeon();
+    floorMap = FloorMap{};
+    dungeonState = DungeonState{};
     eventScript = EventScriptState{};
     nameSoundsAndMusic();
 }
