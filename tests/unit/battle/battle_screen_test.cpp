@@ -32,6 +32,13 @@ protected:
         return {-1, -1};
     }
 
+    static bool drewPictureAt(const std::string& path, int x, int y) {
+        for (const auto& call : rec::drawCalls()) {
+            if (call.kind == DrawKind::Picture && call.path == path && call.x == x && call.y == y) return true;
+        }
+        return false;
+    }
+
     void draw(int phase) {
         game.scenePhase = phase;
         rec::clearDrawCalls();
@@ -69,8 +76,8 @@ TEST_F(BattleScreen, ItemListSecondPage) {
     draw(kPhaseItemList);
     EXPECT_TRUE(rec::drewTextAt("こんぼう", 392, 288));
     EXPECT_TRUE(rec::drewTextAt("やくそう", 392, 320));
-    EXPECT_EQ(drawnAt("image\\sword.png"), std::make_pair(376, 288));
-    EXPECT_EQ(drawnAt("image\\tools.png"), std::make_pair(376, 320));
+    EXPECT_TRUE(drewPictureAt("image\\sword.png", 376, 288));  // after the status panel's own sword
+    EXPECT_TRUE(drewPictureAt("image\\tools.png", 376, 320));
     EXPECT_EQ(drawnAt("image\\cursor.png"), std::make_pair(360, 320));
     EXPECT_TRUE(rec::drewTextAt("ＨＰを少し回復する", 352, 448));
 }
