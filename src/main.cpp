@@ -1,4 +1,5 @@
 // Command line, choice of the kit's back end, and the game.
+#include "ending/read_spell_command.h"
 #include "frame/command_line.h"
 #include "frame/game_loop.h"
 #include "frame/state_dump.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     CommandLine commandLine;
     std::string error;
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // A player checking a spell written down: no window, no data folder.
+    if (args.size() == 2 && args[0] == "--read-spell") return readSpellCommand(args[1]);
     if (!parseCommandLine(args, argc > 0 ? argv[0] : "", commandLine, error)) {
         std::fprintf(stderr, "morvaine: %s\n%s", error.c_str(), commandLineUsage().c_str());
         return 2;
