@@ -7,12 +7,12 @@
 
 namespace {
 
-// What a won battle does on its way out while a script is suspended, and the
-// entry of scene 15 that follows.
+// A won battle on its way out, and the entry of scene 15 that follows.
 void winBattle(EventCell& cell) {
-    ASSERT_GT(eventScript.eventLinePos, 0);
-    game.scene = kSceneCell;
-    game.scenePhase = 4;
+    game.scene = kSceneBattle;
+    leaveBattle();
+    ASSERT_EQ(game.scene, kSceneCell) << "a suspended script takes the victory back to scene 15";
+    ASSERT_EQ(game.scenePhase, 4);
     cell.enter(kSceneBattle);
 }
 
@@ -25,6 +25,7 @@ TEST(EventBattle, ABattleWithoutEscapeResumesTheScriptAfterTheVictory) {
     cell.frame();
     EXPECT_EQ(game.scene, kSceneBattle);
     EXPECT_EQ(game.scenePhase, 1);
+    EXPECT_EQ(currentEnemy.name, "番兵");
     EXPECT_EQ(dungeonState.battleBgm, 7);
     EXPECT_TRUE(battleState.escapeBlocked);
     EXPECT_FALSE(battleState.battleEscaped);
