@@ -38,7 +38,7 @@ std::unique_ptr<Platform> makePlatform(const Options& options) {
     setFolders(options.dataDir, chooseSaveFolder(options.saveDir));
     switch (options.backend) {
     case Backend::Headless: return makeHeadlessPlatform(options);
-    case Backend::Window: return makeHeadlessPlatform(options);   // until the window lands
+    case Backend::Window: return makeWindowPlatform(options);
     case Backend::Recording: break;
     }
     return nullptr;

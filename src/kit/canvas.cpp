@@ -60,6 +60,7 @@ std::uint32_t packColor(Color c) { return (std::uint32_t{c.r} << 16) | (std::uin
 Canvas::Canvas(Handle& nextHandle) : nextHandle_(nextHandle) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
     if (!surface_) return;
+    target_ = surface_;
     IMG_Init(IMG_INIT_PNG);
     ttfStarted_ = TTF_Init() == 0;
     fontFile_ = findGothicFontFile();
@@ -80,7 +81,12 @@ Canvas::~Canvas() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void Canvas::clear() { SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0)); }
+void Canvas::clear() { SDL_FillRect(target_, nullptr, SDL_MapRGB(target_->format, 0, 0, 0)); }
+
+void Canvas::fillRect(int x, int y, int w, int h, Color color) {
+    SDL_Rect rect{x, y, w, h};
+    SDL_FillRect(target_, &rect, SDL_MapRGB(target_->format, color.r, color.g, color.b));
+}
 
 Handle Canvas::loadPicture(const std::string& filePath) {
     SDL_Surface* picture = loadDrawable(filePath);
@@ -116,7 +122,7 @@ void Canvas::drawPicture(int x, int y, Handle picture) {
     auto found = pictures_.find(picture);
     if (found == pictures_.end()) return;
     SDL_Rect to{x, y, 0, 0};
-    SDL_BlitSurface(found->second, nullptr, surface_, &to);
+    SDL_BlitSurface(found->second, nullptr, target_, &to);
 }
 
 bool Canvas::pictureSize(Handle picture, int& width, int& height) const {
@@ -130,10 +136,10 @@ bool Canvas::pictureSize(Handle picture, int& width, int& height) const {
 void Canvas::drawBox(int x1, int y1, int x2, int y2, Color color) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    const Uint32 pixel = SDL_MapRGB(surface_->format, color.r, color.g, color.b);
+    const Uint32 pixel = SDL_MapRGB(target_->format, color.r, color.g, color.b);
     const int w = x2 - x1 + 1, h = y2 - y1 + 1;
     SDL_Rect edges[4] = {{x1, y1, w, 1}, {x1, y2, w, 1}, {x1, y1, 1, h}, {x2, y1, 1, h}};
-    SDL_FillRects(surface_, edges, 4, pixel);
+    SDL_FillRects(target_, edges, 4, pixel);
 }
 
 Handle Canvas::createFont(int size) {
@@ -163,7 +169,7 @@ void Canvas::drawText(int x, int y, const std::string& sjis, Color color, Handle
     cached->second.lastFrame = frame_;
     if (!cached->second.surface) return;
     SDL_Rect to{x, y, 0, 0};
-    SDL_BlitSurface(cached->second.surface, nullptr, surface_, &to);
+    SDL_BlitSurface(cached->second.surface, nullptr, target_, &to);
 }
 
 bool Canvas::pixel(int x, int y, Color& color) const {

@@ -46,6 +46,11 @@ public:
     // Called once per presented frame: forgets texts not drawn for a while.
     void endFrame();
 
+    // Draws into `target` instead of the back buffer (null: the back buffer
+    // again); the window's overlays are drawn this way over a copy of it.
+    void setTarget(SDL_Surface* target) { target_ = target ? target : surface_; }
+    void fillRect(int x, int y, int w, int h, Color color);
+
     const KitCounters& counters() const { return counters_; }
     bool pixel(int x, int y, Color& color) const;
 
@@ -58,6 +63,7 @@ private:
 
     Handle& nextHandle_;
     SDL_Surface* surface_ = nullptr;
+    SDL_Surface* target_ = nullptr;
     std::string fontFile_;
     std::map<Handle, SDL_Surface*> pictures_;
     std::map<Handle, TTF_Font*> fonts_;

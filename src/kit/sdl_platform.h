@@ -73,5 +73,6 @@ protected:
 };
 
 std::unique_ptr<Platform> makeHeadlessPlatform(const Options& options);
+std::unique_ptr<Platform> makeWindowPlatform(const Options& options);
 
 }  // namespace kit::detail

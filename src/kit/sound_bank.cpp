@@ -165,6 +165,17 @@ void SoundBank::update() {
     Mix_SetMusicPosition(found->second.loopStartMs / 1000.0);
 }
 
+void SoundBank::pause(bool paused) {
+    if (!audible_) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 void SoundBank::setVolumes(int music, int sounds) {
     soundVolume_ = std::clamp(sounds, 0, 100) * MIX_MAX_VOLUME / 100;
     if (!mixerOpen_) return;

@@ -38,6 +38,8 @@ public:
     void update();
     // 0..100 each.
     void setVolumes(int music, int sounds);
+    // Holds every sound and the music where they are (the game is paused).
+    void pause(bool paused);
 
 private:
     struct Sound {

@@ -1,6 +1,6 @@
 // kitbench: the kit's own speed figures, measured rather than tested.
 //
-//   kitbench [--window SECONDS] [--screenshot FILE.png]
+//   kitbench [--window SECONDS] [--scale N] [--fullscreen] [--screenshot FILE.png]
 //
 // Prints: how long the headless back end takes to start, how many texts a
 // frame of the status panel and six message lines renders the first time and
@@ -63,11 +63,15 @@ void drawStatusFrame(int hp) {
 int main(int argc, char** argv) {
     double windowSeconds = 0;
     std::string screenshot;
+    int scale = 0;
+    bool fullscreen = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--window") && i + 1 < argc) windowSeconds = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) screenshot = argv[++i];
+        else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--fullscreen")) fullscreen = true;
         else {
-            std::fprintf(stderr, "usage: kitbench [--window SECONDS] [--screenshot FILE.png]\n");
+            std::fprintf(stderr, "usage: kitbench [--window SECONDS] [--scale N] [--fullscreen] [--screenshot FILE.png]\n");
             return 2;
         }
     }
@@ -101,6 +105,8 @@ int main(int argc, char** argv) {
 
     if (windowSeconds > 0) {
         options.backend = kit::Backend::Window;
+        options.scale = scale;
+        options.fullscreen = fullscreen;
         if (!kit::start(options)) return 1;
         drawStatusFrame(64);
         double cpu = cpuSeconds();

@@ -136,15 +136,14 @@ TEST_F(SceneLoop, TheAssignmentScenesReadRawPadBits) {
     EXPECT_EQ(game.padBits, kPadDecision | kPadUp | kPadDown | kPadRight);
 }
 
-TEST_F(SceneLoop, TheFrameLoopRunsTheAskedNumberOfFramesUntilTheWindowCloses) {
-    // The dungeon entered from the pass scene loads the hero's floor.
-    data.write("dungeon_map/floor0.csv", crlfLines({"0,0,0,0,0,0,0,0,0"}));
-    game.scene = game.activeScene = kScenePass;
+TEST_F(SceneLoop, TheFrameLoopRunsTheAskedNumberOfFrames) {
+    // The floor map stays up while nothing is pressed.
+    game.scene = game.activeScene = kSceneFullMap;
     EXPECT_EQ(runFrameLoop(3), 3);
     EXPECT_EQ(framesRun(), 3);
-    EXPECT_EQ(kit::frameCount(), 3);
-    EXPECT_EQ(game.activeScene, kSceneDungeon);
-    EXPECT_EQ(game.previousScene, kScenePass);
+    EXPECT_EQ(kit::frameCount(), 3) << "one present a frame";
+    EXPECT_EQ(game.activeScene, kSceneFullMap);
+    EXPECT_FALSE(game.sceneEntered);
 }
 
 TEST_F(SceneLoop, TheFloorMapClosesOnDecisionOrCancelOnceUnlocked) {
