@@ -37,19 +37,25 @@ void note(std::map<std::string, std::string>& into, const std::string& file, con
     if (d.empty()) d = description;
 }
 
+// The brief groups its lines under headings that name the folder
+// ("## Monsters (`monster/NAME.png`)"); each list line starts with the file
+// name in backquotes, optionally after BOSS, then a colon and the description.
 void readArtBrief(const fs::path& path, std::map<std::string, std::string>& monsters,
                   std::map<std::string, std::string>& events) {
     std::ifstream in(path);
-    static const std::regex picture(R"((monster|image/event)/([A-Za-z0-9_.\-]+\.(?:png|bmp)))");
+    static const std::regex item(R"(^\s*[-*]\s*(BOSS\s+)?`([A-Za-z0-9_.\-]+\.(?:png|bmp))`\s*:?\s*(.*)$)");
+    std::map<std::string, std::string>* section = nullptr;
     for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("#", 0) == 0) {
+            if (line.find("monster/") != std::string::npos) section = &monsters;
+            else if (line.find("event/") != std::string::npos) section = &events;
+            else if (line.rfind("## ", 0) == 0) section = nullptr;
+            continue;
+        }
         std::smatch m;
-        if (!std::regex_search(line, m, picture)) continue;
-        std::string rest = m.suffix().str();
-        // The description is what follows the name, less table bars and dashes.
-        rest.erase(0, rest.find_first_not_of(" `*|:-\t"));
-        std::replace(rest.begin(), rest.end(), '|', ' ');
-        std::string description = m.prefix().str() + " " + rest;
-        note(m[1] == "monster" ? monsters : events, m[2], description);
+        if (!section || !std::regex_search(line, m, item)) continue;
+        note(*section, m[2], (m[1].matched ? "BOSS " : "") + m[3].str());
     }
 }
 
