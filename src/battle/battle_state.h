@@ -9,6 +9,23 @@
 using BattleEnemy = EnemyDef;
 extern BattleEnemy currentEnemy;
 
+// The battle's phases, kept in game.scenePhase while scene 20 runs.
+enum BattlePhase : int {
+    kPhaseCommand = 1,
+    kPhaseItemList = 2,
+    kPhaseSpellList = 3,
+    kPhaseHeroAction = 4,
+    kPhaseMonsterAction = 5,
+    kPhaseHeroAsleep = 6,
+    kPhaseVictory = 7,
+    kPhaseLevelUp = 8,
+    kPhaseDefeat = 9,
+    kPhaseItemFound = 10,
+    kPhaseInventoryFull = 11,
+    kPhaseItemDiscarded = 12,
+    kPhaseItemGivenUp = 13,
+};
+
 struct BattleState {
     bool battleEscaped = false;
     bool escapeBlocked = false;
@@ -24,4 +41,5 @@ extern BattleState battleState;
 
 // Ends a won battle: back to a suspended event script, or to the dungeon.
 void leaveBattle();
+// The current enemy and the battle variables back to their start values (tests).
 void resetBattle();

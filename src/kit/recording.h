@@ -43,7 +43,13 @@ void setSoundsPlaying(bool playing);
 // Sizes reported for pictures loaded from this path (default 0 x 0).
 void setPictureSize(const std::string& dataPath, int width, int height);
 
-// Pictures loaded by path (handles are remembered against their paths).
+// pumpMessages() reports the window closed from now on.
+void closeWindow();
+
+// Pictures loaded by path (handles are remembered against their paths). Every
+// load succeeds here, whether or not the file exists, so that a test can see
+// which picture a scene drew; tile k of loadTiles has the path "FILE#k" and a
+// font from createFont(n) the path "font:n".
 std::string pathOf(Handle handle);
 // Sound or music handles played so far, with their data paths, in order.
 struct PlayedSound {

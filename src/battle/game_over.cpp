@@ -1,0 +1,42 @@
+// Phase 9 of the battle: the hero has fallen. The game-over text stays until
+// the decision button; then the last save is read back, or the title menu
+// returns when there is none.
+#include "battle/battle_phases.h"
+#include "battle/battle_state.h"
+#include "dungeon/event_script.h"
+#include "frame/game_data.h"
+#include "frame/game_loop.h"
+#include "frame/hero.h"
+#include "frame/input.h"
+#include "frame/save_file.h"
+#include "frame/scenes.h"
+#include "frame/shared_draw.h"
+#include "frame/sound.h"
+
+void defeatWork() {
+    playBgmOnce(kMusicGameOver);
+    clearMessageLines();
+    formatText(game.messageLines[0], "勇者 %sは力尽きた。", hero.name.c_str());
+    game.messageLines[1] = "そして、反逆罪で捕まった後、";
+    game.messageLines[2] = "公開処刑されました。";
+    game.messageLines[4] = "　　　　 ＧＡＭＥ　ＯＶＥＲ";
+}
+
+void defeatDecision() {
+    // A script suspended by this battle can never go on.
+    abandonEventScript();
+    lockInput();
+    if (lastSaveSlot < 1 || lastSaveSlot > kSaveSlots) {
+        game.scene = kSceneTitleMenu;
+        return;
+    }
+    // A vanished save leaves the game-over text up; the next press tries again.
+    if (!kit::saveFileExists(saveFileName(lastSaveSlot))) return;
+    if (readSave(lastSaveSlot)) {
+        playSound(kSoundCompleted);
+        game.scene = kScenePass;
+    } else {
+        showError("革命の手引の読み込みに失敗しました。");
+        game.scene = kSceneTitleMenu;
+    }
+}

@@ -1,0 +1,46 @@
+// The pieces of the script language that the event interpreter and the ending
+// script share: reading arguments, the message page, the picture slot and the
+// bookkeeping at the end of a script.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What one script line did to the run of the interpreter.
+enum class LineOutcome {
+    Next,       // go on with the next line in this frame
+    EndsFrame,  // the line waits (for a button, an answer, a battle): stop for this frame
+    Returned,   // the line has settled the event itself (shoot, warp)
+};
+
+// The numeric argument `index` of a line's words (the command is word 0): true
+// when the word is there and begins with a decimal number.
+bool numberArgument(const std::vector<std::string>& words, std::size_t index, std::int32_t& value);
+// The same, but also false when the number lies outside lowest..highest.
+bool numberArgumentIn(const std::vector<std::string>& words, std::size_t index, std::int32_t lowest,
+                      std::int32_t highest, std::int32_t& value);
+
+// True for a picture name that stays inside its folder: no ".." part, no
+// absolute path, no drive, no leading backslash. Shift-JIS aware, since the
+// second byte of a full-width character may be a backslash.
+bool pictureNameStaysInFolder(const std::string& name);
+// Releases the scene picture and loads folder + name into it (nothing for a
+// name that would leave the folder, or a file that cannot be loaded).
+void loadScenePicture(const char* folder, const std::string& name);
+
+// `msg` on a page that already holds six lines: the window has no seventh line,
+// so the script first waits for the button as `wait` would and writes the line
+// on the fresh page. Returns false (and starts that wait) when the page is full.
+bool roomForMessageLine();
+// Starts a wait for decision or cancel; `lock` also starts the input lock.
+void waitForButton(bool lock);
+
+// The end of a script: the cell counts as handled and the picture stays in the
+// view unless the script moved the hero; the branch stack and the line
+// position go back to empty.
+void settleEndOfScript();
+
+// One line of an event script, already split into words; the caller has made
+// sure the line is not being skipped, or that it is `else` or `end`.
+LineOutcome runEventLine(const std::vector<std::string>& words, bool skipping);

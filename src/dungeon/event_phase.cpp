@@ -1,0 +1,85 @@
+// Scene 15 on an event cell: loading the cell's script, then running it frame
+// by frame around its waits for a button and its はい/いいえ questions.
+#include "dungeon/event_script.h"
+
+#include "dungeon/event_commands.h"
+#include "dungeon/floor_map.h"
+#include "frame/game_data.h"
+#include "frame/hero.h"
+#include "frame/input.h"
+#include "frame/scenes.h"
+#include "frame/shared_draw.h"
+#include "frame/sound.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::int32_t kPromptWaiting = 1;
+constexpr std::int32_t kPromptAnswered = 2;
+constexpr std::int32_t kAnswerYes = 0;
+constexpr std::int32_t kBranchYesNo = 1;
+
+std::string scriptPathForEventCell() {
+    char path[64];
+    std::snprintf(path, sizeof path, "shinario\\event_%d_%d.txt", static_cast<int>(heroPosition.floor),
+                  cellEventAt(dungeonState.eventCellX, dungeonState.eventCellY));
+    return path;
+}
+
+// A button pressed while the script waits: the page is emptied and the script
+// goes on in the next frame.
+bool takeButtonThatEndsTheWait() {
+    if (!inputUnlocked() || (game.padBits & (kPadDecision | kPadCancel)) == 0) return false;
+    clearMessageLines();
+    playSound(kSoundDecision);
+    eventScript.messageLine = 0;
+    eventScript.keyWait = false;
+    return true;
+}
+
+void takeAnswer() {
+    clearMessageLines();
+    eventScript.messageLine = 0;
+    game.yesNoPrompt = 0;
+    if (game.cursor == kAnswerYes) {
+        playSound(kSoundDecision);
+        eventScript.branchStack.push_back(BranchEntry{kBranchYesNo, 1, 0});
+    } else {
+        playSound(kSoundCancel);
+        eventScript.branchStack.push_back(BranchEntry{kBranchYesNo, 2, 1});
+    }
+}
+
+}  // namespace
+
+void startEvent() {
+    // Back from a script's battle, the suspended script simply goes on.
+    if (game.previousScene == kSceneBattle) return;
+    auto& script = eventScript;
+    script.eventLinePos = 0;
+    script.keyWait = false;
+    script.messageLine = 0;
+    script.eventLineCount = 0;
+    script.heroMoved = false;
+    script.branchStack.clear();
+    clearMessageLines();
+    game.yesNoPrompt = 0;
+    if (!loadScriptLines(scriptPathForEventCell())) {
+        // Without its script the cell counts as dealt with; otherwise the hero
+        // could never step off it.
+        settleEndOfScript();
+        game.scene = kSceneDungeon;
+    }
+    lockInput();
+}
+
+void updateEventPhase() {
+    auto& script = eventScript;
+    if (game.yesNoPrompt != kPromptWaiting && script.keyWait) {
+        if (takeButtonThatEndsTheWait()) return;
+        releaseInputLock();
+    }
+    if (!script.keyWait && game.yesNoPrompt == 0) runEventScript();
+    if (game.yesNoPrompt == kPromptAnswered) takeAnswer();
+}

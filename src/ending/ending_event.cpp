@@ -1,0 +1,80 @@
+// Scene 22: the ending script, page by page on a black screen.
+#include "dungeon/event_commands.h"
+#include "dungeon/event_script.h"
+#include "ending/ending_script.h"
+#include "frame/game_data.h"
+#include "frame/input.h"
+#include "frame/scenes.h"
+#include "frame/shared_draw.h"
+#include "frame/sound.h"
+#include "kit/kit.h"
+
+namespace endingEvent {
+
+namespace {
+
+constexpr const char* kScriptPath = "shinario\\ending_event.txt";
+constexpr int kLinesX = 96;
+constexpr int kLinesY = 208;
+constexpr int kMarkerX = 320;
+constexpr int kMarkerY = 348;
+
+void enter() {
+    game.cursor = 0;
+    game.inputLockTime = 0;
+    game.sceneEntered = false;
+    clearMessageLines();
+    releaseHandle(game.scenePicture);
+    // Silence until the script asks for music.
+    stopBgm();
+    resetEventScript();
+    clearMessageLines();
+    if (!loadScriptLines(kScriptPath)) {
+        // Without its script the ending has nothing to show. The cell that
+        // started it counts as dealt with, so the dungeon does not start the
+        // ending again at once.
+        settleEndOfScript();
+        game.scene = kSceneDungeon;
+    }
+    lockInput();
+}
+
+// The press that turns a page does not start the input lock: each `wait` does,
+// so a held button turns a page about every 160 ms.
+bool takeButtonThatTurnsThePage() {
+    if (!eventScript.keyWait || !inputUnlocked() || (game.padBits & (kPadDecision | kPadCancel)) == 0) {
+        return false;
+    }
+    clearMessageLines();
+    playSound(kSoundDecision);
+    eventScript.messageLine = 0;
+    eventScript.keyWait = false;
+    return true;
+}
+
+}  // namespace
+
+bool update() {
+    bool turnedPage = false;
+    if (game.sceneEntered) {
+        enter();
+        if (game.scene != kSceneEndingEvent) return true;
+    } else {
+        turnedPage = takeButtonThatTurnsThePage();
+        releaseInputLock();
+    }
+    if (turnedPage || eventScript.keyWait) return true;
+    if (game.yesNoPrompt == 0) runEndingScript();
+    return true;
+}
+
+bool draw() {
+    kit::clearScreen();
+    for (int i = 0; i < kMessageLineCount; ++i) {
+        if (!game.messageLines[i].empty()) kit::drawText(kLinesX, kLinesY + kLineHeight * i, game.messageLines[i]);
+    }
+    if (eventScript.keyWait) kit::drawPicture(kMarkerX, kMarkerY, game.waitMarker);
+    return true;
+}
+
+}  // namespace endingEvent

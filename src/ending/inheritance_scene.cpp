@@ -1,0 +1,42 @@
+// Scene 23: the last screen. It shows the inheritance spell until the window
+// is closed; no button leads anywhere.
+#include "ending/inheritance_spell.h"
+#include "frame/game_data.h"
+#include "frame/hero.h"
+#include "frame/scenes.h"
+#include "kit/kit.h"
+
+namespace inheritance {
+
+namespace {
+
+constexpr int kContinuedX = 224;
+constexpr int kContinuedY = 112;
+constexpr int kHeadingX = 272;
+constexpr int kHeadingY = 176;
+constexpr int kSpellX = 132;
+constexpr int kSpellY = 208;
+
+}  // namespace
+
+bool update() {
+    // The spell holds at most these; selling may have carried gold beyond.
+    if (hero.exp > kExpCap) hero.exp = kExpCap;
+    if (hero.gold > kGoldCap) hero.gold = kGoldCap;
+    if (game.sceneEntered) {
+        // Made once: the spell on screen never changes.
+        makeInheritanceSpell();
+        game.sceneEntered = false;
+    }
+    return true;
+}
+
+bool draw() {
+    kit::clearScreen();
+    kit::drawText(kContinuedX, kContinuedY, "To be Continued………");
+    kit::drawText(kHeadingX, kHeadingY, "継承の呪文");
+    kit::drawTextWithFont(kSpellX, kSpellY, inheritanceSpell, kit::kWhite, game.largeFont);
+    return true;
+}
+
+}  // namespace inheritance

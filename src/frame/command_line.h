@@ -1,0 +1,27 @@
+// The command line: which back end, which folders, and what a headless run
+// leaves behind when it stops.
+#pragma once
+
+#include "kit/kit.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    kit::Options kit;                // back end, folders, seed, replay files
+    std::int64_t frames = 0;         // frames to run; 0 = until the game ends
+    std::string screenshotFile;      // PNG of the back buffer when the run stops
+    std::string dumpStateFile;       // JSON state dump when the run stops
+    bool bench = false;              // print start-up and per-frame times
+    bool showHelp = false;
+};
+
+// Reads the arguments after the program name. `binaryPath` is argv[0]: without
+// --data the game looks for "data" beside the binary. False with a message
+// (UTF-8) in `error` for an unknown option or a bad value.
+bool parseCommandLine(const std::vector<std::string>& args, const std::string& binaryPath,
+                      CommandLine& commandLine, std::string& error);
+
+// The usage text printed for --help and after a command-line error.
+std::string commandLineUsage();

@@ -1,0 +1,72 @@
+// Start-up and the frame loop.
+#include "frame/game_loop.h"
+
+#include "dungeon/floor_map.h"
+#include "frame/game_data.h"
+#include "frame/input.h"
+#include "frame/scenes.h"
+#include "frame/shared_draw.h"
+#include "frame/tables.h"
+#include "kit/kit.h"
+
+namespace {
+
+kit::Options startOptions;
+std::int64_t loopFrames = 0;
+
+}  // namespace
+
+bool configureSystem(const kit::Options& options) {
+    startOptions = options;
+    return configureSystem();
+}
+
+bool configureSystem() {
+    // The kit opens the 640x480 window titled "Morvaine" (or the headless
+    // canvas) and draws into its back buffer. It writes no log file of its own,
+    // and every data file is a loose file, so there is no log to switch off and
+    // no archive to set up.
+    if (!kit::start(startOptions)) {
+        showError("ウィンドウ生成に失敗しました。");
+        return false;
+    }
+    return true;
+}
+
+bool loadGameData() {
+    kit::clearScreen();
+    kit::drawText(0, 0, "Now Loading...", kit::kWhite);
+    kit::present();   // the text stays up while the tables load
+
+    game.scene = kSceneTitle;
+    game.activeScene = kSceneTitle;
+    game.sceneEntered = true;
+    game.scenePhase = 0;
+    game.frontPicture = 0;
+    clearMessageLines();
+
+    readButtonConfig();
+    if (!loadTables()) return false;
+    loadSharedPictures();
+    floorMap.mapTiles.fill(0);
+    for (auto& depth : floorMap.wallPictures) depth.fill(0);
+
+    kit::clearScreen();
+    return true;
+}
+
+std::int64_t runFrameLoop(std::int64_t maxFrames) {
+    loopFrames = 0;
+    while (maxFrames <= 0 || loopFrames < maxFrames) {
+        // A closed window ends the game at the start of a frame, without saving.
+        if (!kit::pumpMessages()) break;
+        ++loopFrames;
+        if (!updateCurrentScene()) break;
+        if (!drawCurrentScene()) break;
+        switchSceneIfRequested();
+        kit::present();
+    }
+    return loopFrames;
+}
+
+std::int64_t framesRun() { return loopFrames; }

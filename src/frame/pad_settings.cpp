@@ -1,0 +1,140 @@
+// Scenes 6, 7 and 8: choosing which joypad buttons act as decision and cancel.
+// Scene 6 is the menu; 7 and 8 wait for the button to assign, reading the
+// joypad's raw bits so that any of its ten buttons can be taken.
+#include "frame/pad_settings.h"
+
+#include "front/menu_frame.h"
+#include "frame/game_data.h"
+#include "frame/input.h"
+#include "frame/scenes.h"
+#include "frame/sound.h"
+#include "kit/kit.h"
+
+namespace {
+
+constexpr int kRowDecision = 0;
+constexpr int kRowCancel = 1;
+constexpr int kRowBack = 2;
+constexpr int kRowCount = 3;
+constexpr int kButtonNameX = 304;
+
+void drawSettings(int sceneBeingAssigned) {
+    kit::clearScreen();
+    kit::drawPicture(kMenuFrameX, kMenuFrameY, game.frontPicture);
+    // The action waiting for its button is shown in red.
+    const kit::Color decisionColor = sceneBeingAssigned == kSceneAssignDecision ? kit::kRed : kit::kWhite;
+    const kit::Color cancelColor = sceneBeingAssigned == kSceneAssignCancel ? kit::kRed : kit::kWhite;
+    const int decisionY = kMenuFirstRowY + kMenuRowPitch * kRowDecision;
+    const int cancelY = kMenuFirstRowY + kMenuRowPitch * kRowCancel;
+    kit::drawText(kMenuTextX, decisionY, "決定", decisionColor);
+    kit::drawText(kButtonNameX, decisionY, buttonName(game.decisionButtonMask), decisionColor);
+    kit::drawText(kMenuTextX, cancelY, "キャンセル/メニュー", cancelColor);
+    kit::drawText(kButtonNameX, cancelY, buttonName(game.cancelButtonMask), cancelColor);
+    kit::drawText(kMenuTextX, kMenuFirstRowY + kMenuRowPitch * kRowBack, "戻る", kit::kWhite);
+    kit::drawPicture(kMenuCursorX, kMenuFirstRowY + kMenuRowPitch * game.cursor, game.cursorPicture);
+}
+
+// One frame of scene 7 or 8: `assigned` takes the next single button pressed.
+void waitForButton(std::int32_t& assigned, std::int32_t& other) {
+    if (game.sceneEntered) {
+        game.sceneEntered = false;
+        lockInput();
+        return;
+    }
+    // padBits holds the raw joypad here; a direction held with the button
+    // makes it no single button, and the press is ignored.
+    const auto raw = static_cast<std::int32_t>(game.padBits);
+    if (inputUnlocked() && isButtonMask(raw)) {
+        assignButton(assigned, other, raw);
+        writeButtonConfig();
+        playSound(kSoundCompleted);
+        game.scene = kScenePadSettings;
+    } else if (inputUnlocked() && kit::keyHeld(kit::Key::Escape)) {
+        // The keyboard cannot be assigned; Escape leaves without a change.
+        playSound(kSoundCancel);
+        game.scene = kScenePadSettings;
+    }
+    releaseInputLock();
+}
+
+}  // namespace
+
+void assignButton(std::int32_t& assigned, std::int32_t& other, std::int32_t button) {
+    if (button == other) other = assigned;
+    assigned = button;
+}
+
+namespace padSettings {
+
+bool update() {
+    if (game.sceneEntered) {
+        game.cursor = 0;
+        game.sceneEntered = false;
+        lockInput();
+        return true;
+    }
+    if (pressed(kPadUp)) {
+        game.cursor = game.cursor == 0 ? kRowCount - 1 : game.cursor - 1;
+        playSound(kSoundCursor);
+        lockInput();
+    }
+    if (pressed(kPadDown)) {
+        game.cursor = game.cursor >= kRowCount - 1 ? 0 : game.cursor + 1;
+        playSound(kSoundCursor);
+        lockInput();
+    }
+    if (pressed(kPadDecision)) {
+        if (game.cursor == kRowDecision) {
+            playSound(kSoundDecision);
+            game.scene = kSceneAssignDecision;
+        } else if (game.cursor == kRowCancel) {
+            game.scene = kSceneAssignCancel;
+        } else {
+            playSound(kSoundCompleted);
+            game.scene = kSceneTitleMenu;
+        }
+        // Cancel held with it must not overrule the choice.
+        lockInput();
+    }
+    if (pressed(kPadCancel)) {
+        playSound(kSoundCancel);
+        game.scene = kSceneTitleMenu;
+    }
+    releaseInputLock();
+    return true;
+}
+
+bool draw() {
+    drawSettings(kScenePadSettings);
+    return true;
+}
+
+}  // namespace padSettings
+
+namespace assignDecision {
+
+bool update() {
+    waitForButton(game.decisionButtonMask, game.cancelButtonMask);
+    return true;
+}
+
+bool draw() {
+    drawSettings(kSceneAssignDecision);
+    return true;
+}
+
+}  // namespace assignDecision
+
+namespace assignCancel {
+
+bool update() {
+    waitForButton(game.cancelButtonMask, game.decisionButtonMask);
+    return true;
+}
+
+bool draw() {
+    drawSettings(kSceneAssignCancel);
+    return true;
+}
+
+}  // namespace assignCancel

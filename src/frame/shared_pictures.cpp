@@ -1,0 +1,22 @@
+// The pictures every screen borrows, and the large font, kept for the whole run.
+#include "frame/game_data.h"
+#include "frame/tables.h"
+
+#include "kit/kit.h"
+
+namespace {
+constexpr int kLargeFontSize = 24;
+}
+
+void loadSharedPictures() {
+    // A missing picture is not reported: its handle simply draws nothing.
+    game.cursorPicture = kit::loadPicture("image\\cursor.png");
+    game.framePicture = kit::loadPicture("image\\waku_base.png");
+    game.swordIcon = kit::loadPicture("image\\sword.png");
+    game.armorIcon = kit::loadPicture("image\\armor.png");
+    game.shieldIcon = kit::loadPicture("image\\shield.png");
+    game.toolsIcon = kit::loadPicture("image\\tools.png");
+    game.encounterPicture = kit::loadPicture("image\\encount.png");
+    game.waitMarker = kit::loadPicture("image\\wait.png");
+    game.largeFont = kit::createFont(kLargeFontSize);
+}

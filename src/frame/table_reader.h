@@ -1,0 +1,22 @@
+// The one way every table file is read: CRLF lines of comma-separated fields.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The longest line a table reads at once; a longer line goes on as the next line.
+inline constexpr std::size_t kTableLineBytes = 1279;
+
+// Reads every line of `dataPath`, hands its fields to `storeRow` with the line's
+// number (from 0), and fails with `failMessage` in the error box when the file
+// cannot be opened or a line has fewer than `minFields` fields. `clearTable`
+// runs once the file is open, before the first row is stored.
+bool readTableFile(const char* dataPath, std::size_t minFields, const char* failMessage,
+                   const std::function<void()>& clearTable,
+                   const std::function<void(const std::vector<std::string>&, int)>& storeRow);
+
+// The row a line names in its first column, or -1 when that is no row of a
+// table of `rowCount` rows (outside it, or not a number at all).
+int rowIndexOf(const std::vector<std::string>& fields, int rowCount);

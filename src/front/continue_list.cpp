@@ -1,0 +1,78 @@
+// Scene 5: the four save slots with the hero's name and level, read from the
+// files every frame; choosing one loads it and enters the castle.
+#include "front/menu_frame.h"
+#include "frame/game_data.h"
+#include "frame/game_loop.h"
+#include "frame/hero.h"
+#include "frame/input.h"
+#include "frame/save_file.h"
+#include "frame/scenes.h"
+#include "frame/shared_draw.h"
+#include "frame/sound.h"
+#include "kit/kit.h"
+
+namespace {
+
+// Four rows must fit where the title menu has three.
+constexpr int kSlotRowPitch = 21;
+
+std::string slotLabel(int slot) {
+    const SlotSummary summary = readSlotSummary(slot);
+    const std::string description = summary.present ? formatted("%-12s Lv%2d", summary.name.c_str(), summary.level) : "";
+    return formatted("革命の手引%d:%s", slot, description.c_str());
+}
+
+}  // namespace
+
+namespace continueList {
+
+bool update() {
+    if (game.sceneEntered) {
+        // The music and the frame stay as the title menu left them.
+        game.cursor = 0;
+        lockInput();
+        game.sceneEntered = false;
+        return true;
+    }
+    if (pressed(kPadUp)) {
+        game.cursor = game.cursor == 0 ? kSaveSlots - 1 : game.cursor - 1;
+        playSound(kSoundCursor);
+        lockInput();
+    }
+    if (pressed(kPadDown)) {
+        game.cursor = game.cursor >= kSaveSlots - 1 ? 0 : game.cursor + 1;
+        playSound(kSoundCursor);
+        lockInput();
+    }
+    if (pressed(kPadDecision)) {
+        const int slot = game.cursor + 1;
+        // An empty slot cannot be chosen: not even a sound.
+        if (saveSlotExists(slot)) {
+            if (readSave(slot)) {
+                playSound(kSoundCompleted);
+                lastSaveSlot = slot;
+                game.scene = kScenePass;
+            } else {
+                showError("革命の手引の読み込みに失敗しました。");
+            }
+            lockInput();
+        }
+    }
+    if (pressed(kPadCancel)) {
+        playSound(kSoundCancel);
+        game.scene = kSceneTitleMenu;
+    }
+    releaseInputLock();
+    return true;
+}
+
+bool draw() {
+    kit::clearScreen();
+    kit::drawPicture(kMenuFrameX, kMenuFrameY, game.frontPicture);
+    for (int slot = 1; slot <= kSaveSlots; ++slot)
+        kit::drawText(kMenuTextX, kMenuFirstRowY + kSlotRowPitch * (slot - 1), slotLabel(slot), kit::kWhite);
+    kit::drawPicture(kMenuCursorX, kMenuFirstRowY + kSlotRowPitch * game.cursor, game.cursorPicture);
+    return true;
+}
+
+}  // namespace continueList

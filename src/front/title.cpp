@@ -1,0 +1,54 @@
+// Scene 1: the title picture. It waits ten seconds for a button, then hands
+// over to the opening text; any button leads to the title menu.
+#include "frame/game_data.h"
+#include "frame/scenes.h"
+#include "frame/sound.h"
+#include "kit/kit.h"
+
+namespace {
+
+constexpr std::int32_t kWaitBeforeOpeningMs = 10000;
+
+constexpr int kPictureX = 100;
+constexpr int kPictureY = 120;
+constexpr int kPushKeyX = 216;
+constexpr int kPushKeyY = 300;
+constexpr int kCreditX = 144;
+constexpr int kCreditY = 360;
+
+constexpr const char* kTitlePicturePath = "image\\title.png";
+constexpr const char* kPushAnyKey = "ＰＵＳＨ　ＡＮＹ　ＫＥＹ";
+constexpr const char* kCredit = "２０２６　ＭＯＲＶＡＩＮＥ　ＰＲＯＪＥＣＴ";
+
+}  // namespace
+
+namespace title {
+
+bool update() {
+    if (game.sceneEntered) {
+        playBgm(kMusicTitle);
+        // The title's own timer: the moment it was entered.
+        game.inputLockTime = kit::clockMs();
+        releaseHandle(game.frontPicture);
+        game.frontPicture = kit::loadPicture(kTitlePicturePath);
+        game.sceneEntered = false;
+    }
+    // Any button, even one already held as the title appears, opens the menu.
+    if (game.padBits != 0) {
+        game.scene = kSceneTitleMenu;
+    } else if (kit::clockMs() - game.inputLockTime > kWaitBeforeOpeningMs) {
+        game.scene = kSceneOpening;
+    }
+    return true;
+}
+
+bool draw() {
+    // Drawn over the back buffer as it stands: start-up and the opening's
+    // last frame leave it black.
+    kit::drawPicture(kPictureX, kPictureY, game.frontPicture);
+    kit::drawText(kPushKeyX, kPushKeyY, kPushAnyKey, kit::kWhite);
+    kit::drawText(kCreditX, kCreditY, kCredit, kit::kWhite);
+    return true;
+}
+
+}  // namespace title

@@ -1,0 +1,88 @@
+// Scene 3: the title menu: a new game, the continue list, the gamepad settings.
+#include "front/menu_frame.h"
+#include "frame/game_data.h"
+#include "frame/input.h"
+#include "frame/save_file.h"
+#include "frame/scenes.h"
+#include "frame/sound.h"
+#include "kit/kit.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kRowNewGame = 0;
+constexpr int kRowContinue = 1;
+constexpr int kRowPadSettings = 2;
+constexpr int kRowCount = 3;
+
+constexpr std::array<const char*, kRowCount> kMenuTexts = {
+    "最初からはじめる",
+    "革命の続きをする",
+    "ゲームパッド設定",
+};
+
+// The continue list and the pad settings draw the same frame to the same
+// music, so coming back from them keeps both.
+bool comingBackFromSubMenu() {
+    return game.previousScene == kSceneContinue || game.previousScene == kScenePadSettings;
+}
+
+bool anySaveExists() {
+    for (int slot = 1; slot <= kSaveSlots; ++slot)
+        if (saveSlotExists(slot)) return true;
+    return false;
+}
+
+void enter() {
+    if (!comingBackFromSubMenu()) {
+        playBgm(kMusicTitleMenu);
+        releaseHandle(game.frontPicture);
+        game.frontPicture = kit::loadPicture(kMenuFramePath);
+    }
+    // A player with a save most likely wants to go on with it.
+    game.cursor = anySaveExists() ? kRowContinue : kRowNewGame;
+    lockInput();
+    game.sceneEntered = false;
+}
+
+}  // namespace
+
+namespace titleMenu {
+
+bool update() {
+    if (game.sceneEntered) {
+        enter();
+        return true;
+    }
+    if (pressed(kPadUp)) {
+        game.cursor = game.cursor == 0 ? kRowCount - 1 : game.cursor - 1;
+        playSound(kSoundCursor);
+        lockInput();
+    }
+    if (pressed(kPadDown)) {
+        game.cursor = game.cursor >= kRowCount - 1 ? 0 : game.cursor + 1;
+        playSound(kSoundCursor);
+        lockInput();
+    }
+    if (pressed(kPadDecision)) {
+        // No lock: the next scene locks on its entry.
+        playSound(kSoundDecision);
+        if (game.cursor == kRowNewGame) game.scene = kSceneNameEntry;
+        if (game.cursor == kRowContinue) game.scene = kSceneContinue;
+        if (game.cursor == kRowPadSettings) game.scene = kScenePadSettings;
+    }
+    releaseInputLock();
+    return true;
+}
+
+bool draw() {
+    kit::clearScreen();
+    kit::drawPicture(kMenuFrameX, kMenuFrameY, game.frontPicture);
+    for (int row = 0; row < kRowCount; ++row)
+        kit::drawText(kMenuTextX, kMenuFirstRowY + kMenuRowPitch * row, kMenuTexts[row], kit::kWhite);
+    kit::drawPicture(kMenuCursorX, kMenuFirstRowY + kMenuRowPitch * game.cursor, game.cursorPicture);
+    return true;
+}
+
+}  // namespace titleMenu

@@ -1,0 +1,76 @@
+// The 640x480 back buffer and everything drawn into it: pictures, tiles,
+// boxes and cached text. The headless and the window back ends both draw
+// through it, so a headless screenshot shows exactly what the window shows.
+#pragma once
+
+#include "kit/diagnostics.h"
+#include "kit/kit.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace kit::detail {
+
+class Canvas {
+public:
+    // `nextHandle` is shared with the sound bank so that every handle names
+    // exactly one thing.
+    explicit Canvas(Handle& nextHandle);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // False when the surface or the font library cannot be set up.
+    bool ready() const { return surface_ != nullptr; }
+    SDL_Surface* surface() { return surface_; }
+
+    void clear();
+    Handle loadPicture(const std::string& filePath);
+    void loadTiles(const std::string& filePath, int count, int across, int tileW, int tileH,
+                   std::vector<Handle>& out);
+    void drawPicture(int x, int y, Handle picture);
+    bool pictureSize(Handle picture, int& width, int& height) const;
+    void drawBox(int x1, int y1, int x2, int y2, Color color);
+    // Font 0 is the default font (16 px).
+    Handle createFont(int size);
+    void drawText(int x, int y, const std::string& sjis, Color color, Handle font);
+    bool saveScreenshot(const std::string& filePath) const;
+    // True when the handle was one of the canvas's (and is now freed).
+    bool free(Handle handle);
+    // Called once per presented frame: forgets texts not drawn for a while.
+    void endFrame();
+
+    // Draws into `target` instead of the back buffer (null: the back buffer
+    // again); the window's overlays are drawn this way over a copy of it.
+    void setTarget(SDL_Surface* target) { target_ = target ? target : surface_; }
+    void fillRect(int x, int y, int w, int h, Color color);
+
+    const KitCounters& counters() const { return counters_; }
+    bool pixel(int x, int y, Color& color) const;
+
+private:
+    struct CachedText {
+        SDL_Surface* surface = nullptr;
+        std::int64_t lastFrame = 0;
+    };
+    using TextKey = std::tuple<Handle, std::string, std::uint32_t>;
+
+    Handle& nextHandle_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* target_ = nullptr;
+    std::string fontFile_;
+    std::map<Handle, SDL_Surface*> pictures_;
+    std::map<Handle, TTF_Font*> fonts_;
+    std::map<TextKey, CachedText> texts_;
+    std::int64_t frame_ = 0;
+    KitCounters counters_;
+    bool ttfStarted_ = false;
+};
+
+}  // namespace kit::detail

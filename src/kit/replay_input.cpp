@@ -1,0 +1,199 @@
+// Reading and writing the replay input format.
+#include "kit/replay_input.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace kit::detail {
+namespace {
+
+const char* const kKeyNames[] = {"up",     "down",  "left",  "right",  "kp8",    "kp2",   "kp4",
+                                 "kp6",    "return", "space", "lshift", "rshift", "escape"};
+constexpr int kKeyCount = sizeof kKeyNames / sizeof kKeyNames[0];
+
+// Joypad directions in the order names are written, with their raw bits.
+struct PadDirection {
+    const char* name;
+    std::uint32_t bit;
+};
+constexpr PadDirection kPadDirections[] = {{"padup", 8}, {"paddown", 1}, {"padleft", 2}, {"padright", 4}};
+
+// Hat directions as bits (up 1, right 2, down 4, left 8) and their angles.
+const char* const kHatNames[] = {"hatup", "hatright", "hatdown", "hatleft"};
+struct HatAngle {
+    int bits;
+    int angle;
+};
+constexpr HatAngle kHatAngles[] = {{1, 0},      {3, 4500},  {2, 9000},  {6, 13500},
+                                   {4, 18000}, {12, 22500}, {8, 27000}, {9, 31500}};
+
+int hatAngle(int bits) {
+    for (const HatAngle& h : kHatAngles)
+        if (h.bits == bits) return h.angle;
+    return -1;
+}
+
+int hatBits(int angle) {
+    for (const HatAngle& h : kHatAngles)
+        if (h.angle == angle) return h.bits;
+    return 0;
+}
+
+// Adds one name to `held` (the hat as bits in `hat`); false for an unknown name.
+bool addName(const std::string& name, HeldInput& held, int& hat) {
+    for (int k = 0; k < kKeyCount; ++k)
+        if (name == kKeyNames[k]) {
+            held.keys |= 1u << k;
+            return true;
+        }
+    for (const PadDirection& d : kPadDirections)
+        if (name == d.name) {
+            held.pad |= d.bit;
+            return true;
+        }
+    for (int k = 0; k < 4; ++k)
+        if (name == kHatNames[k]) {
+            hat |= 1 << k;
+            return true;
+        }
+    if (name.size() > 3 && name.compare(0, 3, "pad") == 0 &&
+        name.find_first_not_of("0123456789", 3) == std::string::npos && name[3] != '0') {
+        int button = std::stoi(name.substr(3));
+        if (button >= 1 && button <= 10) {
+            held.pad |= 16u << (button - 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parseKeys(const std::string& field, HeldInput& held, std::string& error) {
+    held = {};
+    if (field == "-") return true;
+    int hat = 0;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t plus = field.find('+', start);
+        std::string name = field.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+        if (name.empty()) {
+            error = "empty name in '" + field + "'";
+            return false;
+        }
+        if (!addName(name, held, hat)) {
+            error = "unknown name '" + name + "'";
+            return false;
+        }
+        if (plus == std::string::npos) break;
+        start = plus + 1;
+    }
+    if (hat != 0) {
+        held.hat = hatAngle(hat);
+        if (held.hat < 0) {
+            error = "the hat cannot point both ways in '" + field + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseCount(const std::string& field, std::int64_t& count) {
+    if (field.empty() || field.size() > 12 || field.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    count = std::stoll(field);
+    return true;
+}
+
+}  // namespace
+
+bool parseReplayInput(const std::string& text, std::vector<InputRun>& runs, std::string& error) {
+    runs.clear();
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream fields(line);
+        std::string countField, keysField, extra;
+        if (!(fields >> countField)) continue;   // blank or comment only
+        InputRun run;
+        std::string why;
+        if (!parseCount(countField, run.frames))
+            why = "'" + countField + "' is not a frame count";
+        else if (!(fields >> keysField))
+            why = "keys missing after the count (use - for none)";
+        else if (fields >> extra)
+            why = "unexpected '" + extra + "' after the keys (join keys with +)";
+        else
+            parseKeys(keysField, run.held, why);
+        if (!why.empty()) {
+            error = "line " + std::to_string(number) + ": " + why;
+            runs.clear();
+            return false;
+        }
+        if (run.frames > 0) runs.push_back(run);
+    }
+    return true;
+}
+
+HeldInput heldInFrame(const std::vector<InputRun>& runs, std::int64_t frame) {
+    if (frame < 0) return {};
+    for (const InputRun& run : runs) {
+        if (frame < run.frames) return run.held;
+        frame -= run.frames;
+    }
+    return {};
+}
+
+std::string formatHeld(const HeldInput& held) {
+    std::string names;
+    auto add = [&names](const std::string& name) {
+        if (!names.empty()) names += '+';
+        names += name;
+    };
+    for (int k = 0; k < kKeyCount; ++k)
+        if ((held.keys >> k) & 1) add(kKeyNames[k]);
+    for (const PadDirection& d : kPadDirections)
+        if (held.pad & d.bit) add(d.name);
+    for (int button = 1; button <= 10; ++button)
+        if (held.pad & (16u << (button - 1))) add("pad" + std::to_string(button));
+    int hat = hatBits(held.hat);
+    for (int k = 0; k < 4; ++k)
+        if ((hat >> k) & 1) add(kHatNames[k]);
+    return names.empty() ? "-" : names;
+}
+
+bool ReplayWriter::open(const std::string& filePath, std::uint64_t seed) {
+    close();
+    file_ = std::fopen(filePath.c_str(), "w");
+    if (!file_) return false;
+    std::fprintf(file_, "# Morvaine input, recorded with --seed %llu\n",
+                 static_cast<unsigned long long>(seed));
+    std::fflush(file_);
+    return true;
+}
+
+void ReplayWriter::addFrame(const HeldInput& held) {
+    if (!file_) return;
+    if (count_ > 0 && held == current_) {
+        ++count_;
+        return;
+    }
+    if (count_ > 0) {
+        std::fprintf(file_, "%lld %s\n", static_cast<long long>(count_), formatHeld(current_).c_str());
+        std::fflush(file_);   // a crash still leaves everything up to the last change
+    }
+    current_ = held;
+    count_ = 1;
+}
+
+void ReplayWriter::close() {
+    if (!file_) return;
+    if (count_ > 0)
+        std::fprintf(file_, "%lld %s\n", static_cast<long long>(count_), formatHeld(current_).c_str());
+    std::fclose(file_);
+    file_ = nullptr;
+    count_ = 0;
+}
+
+}  // namespace kit::detail

@@ -1,0 +1,365 @@
+// The window back end: the canvas shown in a resizable window at a
+// whole-number scale, keyboard and joypad 1, sound on a real device where one
+// opens, and the player's own comforts (F1 settings, F2 frame rate,
+// F11 / Alt+Enter fullscreen, F12 screenshots).
+#include "kit/joypad.h"
+#include "kit/sdl_platform.h"
+#include "kit/settings.h"
+#include "kit/settings_overlay.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <cstring>
+#include <vector>
+
+namespace kit::detail {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kTitleBarGuess = 64;
+
+constexpr SDL_Scancode kKeyScancodes[] = {
+    SDL_SCANCODE_UP,  SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT,   SDL_SCANCODE_RIGHT,  SDL_SCANCODE_KP_8,
+    SDL_SCANCODE_KP_2, SDL_SCANCODE_KP_4, SDL_SCANCODE_KP_6,  SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE,
+    SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT, SDL_SCANCODE_ESCAPE};
+
+std::uint64_t timeSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+class WindowPlatform final : public SdlPlatform {
+public:
+    WindowPlatform(const Options& options, WindowSettings settings)
+        : SdlPlatform(options, true), settings_(settings), joypad_(saveFilePath("gamecontrollerdb.txt")) {}
+    ~WindowPlatform() override;
+
+    bool open(const Options& options);
+
+    bool pumpMessages() override;
+    void present() override;
+    void showMessageBox(const std::string& captionSjis, const std::string& textSjis) override;
+
+private:
+    // Handles one event; false when the window must close.
+    bool handleEvent(const SDL_Event& event);
+    void readHeldInput();
+    // Shows the canvas (and any overlay) in the window, then waits for the
+    // next 1/60 s so the game never runs faster than 60 frames a second.
+    void showAndPace();
+    void show();
+    void pace();
+    // While the settings panel is open or the window is in the background:
+    // the game waits here, its clock and state untouched.
+    bool runPaused();
+    void applySettings(bool resizeWindow);
+    void saveSettings();
+    void toggleFullscreen();
+    void takeScreenshot();
+    int largestScale() const;
+    int shownScale() const;
+
+    WindowSettings settings_;
+    Joypad joypad_;
+    SettingsOverlay overlay_;
+    ReplayWriter recorder_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Surface* composed_ = nullptr;   // the back buffer plus overlays
+    std::vector<std::uint32_t> lastShown_;
+    bool mustRedraw_ = true;
+    bool focusLost_ = false;
+    bool closing_ = false;
+    std::uint64_t nextFrameAt_ = 0;     // performance counter
+    // The frame-rate display: frames shown in the current second.
+    std::uint64_t rateSecondStart_ = 0;
+    int framesThisSecond_ = 0;
+    int shownRate_ = 0;
+};
+
+WindowPlatform::~WindowPlatform() {
+    recorder_.close();
+    if (composed_) SDL_FreeSurface(composed_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int WindowPlatform::largestScale() const {
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight + kTitleBarGuess};
+    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable);
+    return largestFittingScale(usable.w, usable.h);
+}
+
+int WindowPlatform::shownScale() const { return settings_.scale > 0 ? settings_.scale : largestScale(); }
+
+bool WindowPlatform::open(const Options& options) {
+    if (!ready()) return false;
+    // Pixel art stays sharp when scaled; a fullscreen game that loses focus stays put.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "morvaine: cannot open the display: %s\n", SDL_GetError());
+        return false;
+    }
+    const int scale = shownScale();
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale, kScreenHeight * scale};
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (settings_.fullscreen) {
+        // Placed over the whole display from the start, so that even without a
+        // window manager (a kiosk, a virtual display) it covers the screen.
+        SDL_GetDisplayBounds(0, &place);
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ = SDL_CreateWindow("Morvaine", place.x, place.y, place.w, place.h, flags);
+    if (!window_) {
+        std::fprintf(stderr, "morvaine: cannot create the window: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
+    if (SDL_Surface* icon = IMG_Load(dataFilePath("image\\icon.png").c_str())) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_)
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                     kScreenHeight);
+    composed_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
+    if (!renderer_ || !texture_ || !composed_) {
+        std::fprintf(stderr, "morvaine: cannot draw into the window: %s\n", SDL_GetError());
+        return false;
+    }
+    if (!options.recordFile.empty() && !recorder_.open(options.recordFile, options.seed)) {
+        std::fprintf(stderr, "morvaine: cannot write the recording %s\n", options.recordFile.c_str());
+        return false;
+    }
+    if (!sounds_.audible()) std::fprintf(stderr, "morvaine: no sound device; playing silently\n");
+    applySettings(false);
+    nextFrameAt_ = SDL_GetPerformanceCounter();
+    rateSecondStart_ = nextFrameAt_;
+    return true;
+}
+
+void WindowPlatform::applySettings(bool resizeWindow) {
+    sounds_.setVolumes(settings_.musicVolume, settings_.soundVolume);
+    const bool isFullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (isFullscreen != settings_.fullscreen)
+        SDL_SetWindowFullscreen(window_, settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (resizeWindow && !settings_.fullscreen) {
+        const int scale = shownScale();
+        SDL_SetWindowSize(window_, kScreenWidth * scale, kScreenHeight * scale);
+    }
+    mustRedraw_ = true;
+}
+
+void WindowPlatform::saveSettings() {
+    if (!writeSaveFile(kSettingsFileName, formatSettings(settings_)))
+        std::fprintf(stderr, "morvaine: cannot write %s in %s\n", kSettingsFileName, saveFolder().c_str());
+}
+
+void WindowPlatform::toggleFullscreen() {
+    settings_.fullscreen = !settings_.fullscreen;
+    applySettings(!settings_.fullscreen);
+    saveSettings();
+}
+
+void WindowPlatform::takeScreenshot() {
+    std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", std::localtime(&now));
+    std::string name = std::string("morvaine_") + stamp + ".png";
+    for (int n = 2; saveFileExists(name); ++n) name = std::string("morvaine_") + stamp + "_" + std::to_string(n) + ".png";
+    const std::string path = saveFilePath(name);
+    if (canvas_.saveScreenshot(path)) std::fprintf(stderr, "morvaine: screenshot saved as %s\n", path.c_str());
+    else std::fprintf(stderr, "morvaine: cannot save the screenshot %s\n", path.c_str());
+}
+
+bool WindowPlatform::handleEvent(const SDL_Event& event) {
+    joypad_.handleEvent(event);
+    switch (event.type) {
+    case SDL_QUIT: closing_ = true; return false;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost_ = true;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusLost_ = false;
+        mustRedraw_ = true;   // shown, exposed, resized, moved: draw the picture afresh
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: mustRedraw_ = true; break;
+    case SDL_KEYDOWN: {
+        if (event.key.repeat && event.key.keysym.sym != SDLK_UP && event.key.keysym.sym != SDLK_DOWN &&
+            event.key.keysym.sym != SDLK_LEFT && event.key.keysym.sym != SDLK_RIGHT)
+            break;
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) {
+            if (!event.key.repeat) toggleFullscreen();
+        } else if (key == SDLK_F12) {
+            if (!event.key.repeat) takeScreenshot();
+        } else if (key == SDLK_F2 && !overlay_.isOpen()) {
+            settings_.showFrameRate = !settings_.showFrameRate;
+            saveSettings();
+            mustRedraw_ = true;
+        } else if (overlay_.isOpen()) {
+            if (overlay_.handleKey(key, settings_, largestScale())) {
+                applySettings(true);
+                saveSettings();
+            }
+            mustRedraw_ = true;
+        } else if (key == SDLK_F1) {
+            overlay_.open();
+            mustRedraw_ = true;
+        }
+        break;
+    }
+    }
+    return true;
+}
+
+void WindowPlatform::readHeldInput() {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    // Alt+Enter switches fullscreen: that Return is not the game's.
+    const bool altHeld = keys[SDL_SCANCODE_LALT] || keys[SDL_SCANCODE_RALT];
+    held_ = {};
+    // In the background or behind the panel the game sees nothing held.
+    if (!focusLost_ && !overlay_.isOpen())
+        for (int k = 0; k < static_cast<int>(std::size(kKeyScancodes)); ++k)
+            if (keys[kKeyScancodes[k]] && !(altHeld && static_cast<Key>(k) == Key::Return)) held_.keys |= 1u << k;
+    held_.pad = joypad_.buttons();
+    held_.hat = joypad_.hat();
+}
+
+bool WindowPlatform::pumpMessages() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (!handleEvent(event)) return false;
+    if (overlay_.isOpen() || (focusLost_ && settings_.pauseWhenUnfocused))
+        if (!runPaused()) return false;
+    readHeldInput();
+    return !closing_;
+}
+
+bool WindowPlatform::runPaused() {
+    const bool pauseSound = !overlay_.isOpen();   // volume changes in the panel must be heard
+    if (pauseSound) sounds_.pause(true);
+    mustRedraw_ = true;
+    while (overlay_.isOpen() || (focusLost_ && settings_.pauseWhenUnfocused)) {
+        SDL_Event event;
+        // Nothing to do until the player acts: sleep in the event queue.
+        if (SDL_WaitEventTimeout(&event, 100)) {
+            do {
+                if (!handleEvent(event)) {
+                    if (pauseSound) sounds_.pause(false);
+                    return false;
+                }
+            } while (SDL_PollEvent(&event));
+        }
+        if (mustRedraw_) show();
+    }
+    if (pauseSound) sounds_.pause(false);
+    nextFrameAt_ = SDL_GetPerformanceCounter();
+    mustRedraw_ = true;
+    return true;
+}
+
+void WindowPlatform::present() {
+    recorder_.addFrame(held_);
+    finishFrame();
+    showAndPace();
+}
+
+void WindowPlatform::show() {
+    SDL_Surface* shown = canvas_.surface();
+    const bool paused = overlay_.isOpen() || (focusLost_ && settings_.pauseWhenUnfocused);
+    if (paused || settings_.showFrameRate) {
+        SDL_BlitSurface(canvas_.surface(), nullptr, composed_, nullptr);
+        canvas_.setTarget(composed_);
+        if (paused) {
+            // The game behind the panel, dimmed.
+            SDL_LockSurface(composed_);
+            auto* pixels = static_cast<std::uint32_t*>(composed_->pixels);
+            for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) pixels[i] = (pixels[i] >> 2) & 0x3F3F3F;
+            SDL_UnlockSurface(composed_);
+            if (overlay_.isOpen()) overlay_.draw(canvas_, settings_, shownScale());
+            else canvas_.drawText(272, 232, utf8ToSjis("一時停止中"), kWhite, 0);
+        }
+        if (settings_.showFrameRate) {
+            canvas_.fillRect(kScreenWidth - 72, 0, 72, 18, Color{0, 0, 0});
+            canvas_.drawText(kScreenWidth - 68, 1, std::to_string(shownRate_) + " fps", kYellow, 0);
+        }
+        canvas_.setTarget(nullptr);
+        shown = composed_;
+    }
+    // An unchanged picture is not sent again: an idle screen costs next to nothing.
+    const auto* pixels = static_cast<const std::uint32_t*>(shown->pixels);
+    const std::size_t count = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
+    if (!mustRedraw_ && lastShown_.size() == count && std::memcmp(lastShown_.data(), pixels, count * 4) == 0)
+        return;
+    lastShown_.assign(pixels, pixels + count);
+    mustRedraw_ = false;
+    SDL_UpdateTexture(texture_, nullptr, shown->pixels, shown->pitch);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const PictureRect r = letterbox(outW, outH);
+    const SDL_Rect to{r.x, r.y, r.w, r.h};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+    SDL_RenderPresent(renderer_);
+}
+
+void WindowPlatform::pace() {
+    // One game frame per 1/60 s whatever the display's rate: vsync alone would
+    // run the game twice as fast on a 120 Hz screen, and not wait at all where
+    // there is no vsync.
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const auto period = static_cast<std::uint64_t>(frequency * kFrameSeconds);
+    nextFrameAt_ += period;
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (now > nextFrameAt_ + period) {
+        nextFrameAt_ = now;   // far behind (a stall): start afresh instead of rushing
+    } else if (now < nextFrameAt_) {
+        SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
+    }
+    ++framesThisSecond_;
+    now = SDL_GetPerformanceCounter();
+    if (now - rateSecondStart_ >= frequency) {
+        shownRate_ = framesThisSecond_;
+        framesThisSecond_ = 0;
+        rateSecondStart_ = now;
+    }
+}
+
+void WindowPlatform::showAndPace() {
+    show();
+    pace();
+}
+
+void WindowPlatform::showMessageBox(const std::string& captionSjis, const std::string& textSjis) {
+    const std::string caption = sjisToUtf8(captionSjis), text = sjisToUtf8(textSjis);
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption.c_str(), text.c_str(), nullptr);
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> makeWindowPlatform(const Options& given) {
+    Options options = given;
+    if (!options.seedGiven) options.seed = timeSeed();
+    std::string text;
+    WindowSettings settings;
+    if (readSaveFile(kSettingsFileName, text, 65536)) settings = parseSettings(text);
+    // The command line beats the settings file.
+    if (options.scale > 0) settings.scale = options.scale;
+    if (options.fullscreen) settings.fullscreen = true;
+    auto platform = std::make_unique<WindowPlatform>(options, settings);
+    if (!platform->open(options)) return nullptr;
+    return platform;
+}
+
+}  // namespace kit::detail

@@ -1,0 +1,100 @@
+// Scene 9: the resistance hideout, between two runs into the castle. Arriving
+// from anywhere but the shops heals the hero fully.
+#include "town/shop_rules.h"
+#include "town/town_layout.h"
+#include "frame/game_data.h"
+#include "frame/hero.h"
+#include "frame/input.h"
+#include "frame/scenes.h"
+#include "frame/shared_draw.h"
+#include "frame/sound.h"
+#include "kit/kit.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kCaptionX = 96;
+
+constexpr int kRowCount = 4;
+constexpr int kRowCastle = 3;
+constexpr std::array<const char*, kRowCount> kMenuTexts = {
+    "武器屋へ行く",
+    "防具屋へ行く",
+    "道具屋へ行く",
+    "城に向かう",
+};
+// The shop each of the first three rows opens.
+constexpr std::array<int, kRowCastle> kShopOfRow = {kWeaponShop, kArmorShop, kItemShop};
+
+// Every run starts at the castle entrance, whatever floor was reached before.
+constexpr int kEntranceFloor = 1;
+constexpr int kEntranceX = 1;
+constexpr int kEntranceY = 14;
+constexpr int kEntranceFacing = 1;  // east
+
+void enter() {
+    // The shops are part of the hideout: the music plays on and nothing heals.
+    if (game.previousScene != kSceneShopCounter) {
+        playBgm(kMusicHideout);
+        hero.hp = hero.maxHp;
+        hero.mp = hero.maxMp;
+    }
+    game.cursor = 0;
+    lockInput();
+    game.sceneEntered = false;
+    clearMessageLines();
+    game.messageLines[0] = "レジスタンスのアジトだ。どうする？";
+}
+
+void decide() {
+    playSound(kSoundDecision);
+    if (game.cursor == kRowCastle) {
+        heroPosition.floor = kEntranceFloor;
+        heroPosition.posX = kEntranceX;
+        heroPosition.posY = kEntranceY;
+        heroPosition.facing = kEntranceFacing;
+        game.scene = kSceneDungeon;
+    } else {
+        game.scenePhase = kShopOfRow[game.cursor];
+        game.scene = kSceneShopCounter;
+    }
+    lockInput();
+}
+
+}  // namespace
+
+namespace hideout {
+
+bool update() {
+    if (game.sceneEntered) {
+        enter();
+        return true;
+    }
+    if (pressed(kPadUp)) {
+        game.cursor = game.cursor == 0 ? kRowCount - 1 : game.cursor - 1;
+        playSound(kSoundCursor);
+        lockInput();
+    }
+    if (pressed(kPadDown)) {
+        game.cursor = game.cursor >= kRowCount - 1 ? 0 : game.cursor + 1;
+        playSound(kSoundCursor);
+        lockInput();
+    }
+    if (pressed(kPadDecision)) decide();
+    releaseInputLock();
+    return true;
+}
+
+bool draw() {
+    drawFrame();
+    drawStatusWindow();
+    drawMessageLines();
+    kit::drawText(kCaptionX, kTownCaptionY, "レジスタンスのアジト", kit::kWhite);
+    for (int row = 0; row < kRowCount; ++row)
+        kit::drawText(kTownListX, kTownFirstRowY + kTownRowPitch * row, kMenuTexts[row], kit::kWhite);
+    kit::drawPicture(kTownCursorX, kTownFirstRowY + kTownRowPitch * game.cursor, game.cursorPicture);
+    return true;
+}
+
+}  // namespace hideout

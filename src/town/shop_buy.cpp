@@ -1,0 +1,123 @@
+// Scene 11: buying from the shop's stock, with the price asked before the gold
+// changes hands.
+#include "town/shop_prompt.h"
+#include "town/shop_rules.h"
+#include "town/town_layout.h"
+#include "frame/game_data.h"
+#include "frame/game_loop.h"
+#include "frame/hero.h"
+#include "frame/input.h"
+#include "frame/scenes.h"
+#include "frame/shared_draw.h"
+#include "frame/sound.h"
+#include "frame/tables.h"
+#include "kit/kit.h"
+
+namespace {
+
+void enter() {
+    game.cursor = 0;
+    game.yesNoPrompt = 0;
+    game.sceneEntered = false;
+    clearMessageLines();
+    game.messageLines[0] = "何を買うんだい？";
+    lockInput();
+}
+
+void choose(int item) {
+    clearMessageLines();
+    switch (checkPurchase(item)) {
+        case BuyRefusal::PackFull:
+            game.messageLines[0] = "持ち物がいっぱいだね。";
+            game.messageLines[1] = "いらないものがあったら、引き取るよ。";
+            break;
+        case BuyRefusal::NotEnoughGold:
+            game.messageLines[0] = "それを買うには、お金が足りないよ。";
+            break;
+        case BuyRefusal::None:
+            game.yesNoPrompt = 1;
+            yesNoCursor = 0;
+            formatText(game.messageLines[0], "%sは%dGだ。", itemDefs[item].name.c_str(), itemDefs[item].price);
+            game.messageLines[1] = "買うかい？";
+            break;
+    }
+}
+
+void choosing(int stockCount) {
+    // An empty shop has nothing to point at or choose; only cancel leaves.
+    if (stockCount > 0) {
+        if (pressed(kPadUp)) {
+            game.cursor = game.cursor <= 0 ? stockCount - 1 : game.cursor - 1;
+            playSound(kSoundCursor);
+            lockInput();
+        }
+        if (pressed(kPadDown)) {
+            game.cursor = game.cursor >= stockCount - 1 ? 0 : game.cursor + 1;
+            playSound(kSoundCursor);
+            lockInput();
+        }
+        if (pressed(kPadDecision)) {
+            playSound(kSoundDecision);
+            choose(shopStock[game.cursor]);
+            lockInput();
+        }
+    }
+    if (pressed(kPadCancel)) {
+        playSound(kSoundCancel);
+        game.scene = kSceneShopCounter;
+        lockInput();
+    }
+}
+
+void confirming() {
+    if (!shopPromptAnsweredYes()) return;
+    game.yesNoPrompt = 0;
+    // The pack was checked before the price was asked; should the item still
+    // not fit, the trade is refused and the gold stays where it is.
+    if (!completePurchase(shopStock[game.cursor])) {
+        showError("アイテム購入に失敗しました。");
+        return;
+    }
+    clearMessageLines();
+    game.messageLines[0] = "まいどあり。他に何か用はあるかい？";
+    game.scene = kSceneShopCounter;
+}
+
+}  // namespace
+
+namespace shopBuy {
+
+bool update() {
+    const int stockCount = buildShopStock(game.scenePhase);
+    if (game.sceneEntered) {
+        enter();
+        return true;
+    }
+    if (game.yesNoPrompt == 0)
+        choosing(stockCount);
+    else
+        confirming();
+    releaseInputLock();
+    return true;
+}
+
+bool draw() {
+    const int stockCount = buildShopStock(game.scenePhase);
+    drawFrame();
+    drawStatusWindow();
+    drawMessageLines();
+    drawHelpLine(itemDefs[shopStock[game.cursor]].description);
+    kit::drawText(kShopNameX, kTownCaptionY, shopName(game.scenePhase), kit::kWhite);
+    for (int row = 0; row < stockCount; ++row) {
+        const ItemDef& item = itemDefs[shopStock[row]];
+        const int y = kTownFirstRowY + kTownRowPitch * row;
+        kit::drawPicture(kTownListX, y, game.kindIcon(item.kind));
+        kit::drawText(kItemNameX, y, item.name, kit::kWhite);
+        kit::drawText(kItemPriceX, y, formatted("%6d", item.price), kit::kWhite);
+    }
+    kit::drawPicture(kTownCursorX, kTownFirstRowY + kTownRowPitch * game.cursor, game.cursorPicture);
+    if (game.yesNoPrompt == 1) drawYesNoPrompt(yesNoCursor);
+    return true;
+}
+
+}  // namespace shopBuy

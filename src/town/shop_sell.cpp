@@ -1,0 +1,118 @@
+// Scene 12: selling from the hero's pack at half price.
+#include "town/shop_prompt.h"
+#include "town/shop_rules.h"
+#include "town/town_layout.h"
+#include "frame/game_data.h"
+#include "frame/game_loop.h"
+#include "frame/hero.h"
+#include "frame/input.h"
+#include "frame/scenes.h"
+#include "frame/shared_draw.h"
+#include "frame/sound.h"
+#include "frame/tables.h"
+#include "kit/kit.h"
+
+namespace {
+
+constexpr int kSaleCaptionX = 152;
+// Ten carried items must fit above the message window.
+constexpr int kSellRowPitch = 26;
+
+void enter() {
+    game.cursor = 0;
+    game.yesNoPrompt = 0;
+    game.sceneEntered = false;
+    clearMessageLines();
+    game.messageLines[0] = "何を売るんだい？";
+    lockInput();
+}
+
+void choose(int item) {
+    clearMessageLines();
+    if (!shopBuysItem(item)) {
+        game.messageLines[0] = "それは買い取れないねえ。";
+        return;
+    }
+    game.yesNoPrompt = 1;
+    yesNoCursor = 0;
+    formatText(game.messageLines[0], "%sなら%dGで引き取るよ。", itemDefs[item].name.c_str(), sellPrice(item));
+    game.messageLines[1] = "売るかい？";
+}
+
+void choosing(int itemCount) {
+    if (itemCount > 0) {
+        if (pressed(kPadUp)) {
+            game.cursor = game.cursor <= 0 ? itemCount - 1 : game.cursor - 1;
+            playSound(kSoundCursor);
+            lockInput();
+        }
+        if (pressed(kPadDown)) {
+            game.cursor = game.cursor >= itemCount - 1 ? 0 : game.cursor + 1;
+            playSound(kSoundCursor);
+            lockInput();
+        }
+        if (pressed(kPadDecision)) {
+            playSound(kSoundDecision);
+            choose(hero.items[game.cursor]);
+            lockInput();
+        }
+    }
+    if (pressed(kPadCancel)) {
+        playSound(kSoundCancel);
+        game.scene = kSceneShopCounter;
+        lockInput();
+    }
+}
+
+void confirming() {
+    if (!shopPromptAnsweredYes()) return;
+    game.yesNoPrompt = 0;
+    // The item leaves the pack before the gold is paid; should that fail, the
+    // trade is refused and nothing changes hands.
+    if (!completeSale(game.cursor)) {
+        showError("アイテム売却に失敗しました。");
+        return;
+    }
+    clearMessageLines();
+    game.messageLines[0] = "まいどあり。他に何か用はあるかい？";
+    game.scene = kSceneShopCounter;
+}
+
+}  // namespace
+
+namespace shopSell {
+
+bool update() {
+    const int itemCount = countItems();
+    if (game.sceneEntered) {
+        enter();
+        return true;
+    }
+    if (game.yesNoPrompt == 0)
+        choosing(itemCount);
+    else
+        confirming();
+    releaseInputLock();
+    return true;
+}
+
+bool draw() {
+    const int itemCount = countItems();
+    drawFrame();
+    drawStatusWindow();
+    drawMessageLines();
+    drawHelpLine(itemDefs[hero.items[game.cursor]].description);
+    kit::drawText(kSaleCaptionX, kTownCaptionY, "売却", kit::kWhite);
+    for (int row = 0; row < itemCount; ++row) {
+        const int item = hero.items[row];
+        const int y = kTownFirstRowY + kSellRowPitch * row;
+        kit::drawPicture(kTownListX, y, game.kindIcon(itemDefs[item].kind));
+        kit::drawText(kItemNameX, y, itemDefs[item].name, kit::kWhite);
+        kit::drawText(kItemPriceX, y, formatted("%6d", sellPrice(item)), kit::kWhite);
+    }
+    kit::drawPicture(kTownCursorX, kTownFirstRowY + kSellRowPitch * game.cursor, game.cursorPicture);
+    if (game.yesNoPrompt == 1) drawYesNoPrompt(yesNoCursor);
+    return true;
+}
+
+}  // namespace shopSell

@@ -1,0 +1,177 @@
+// Shared pieces of the dungeon's tests: a scratch data folder, a fresh
+// recording kit with every global at its start, sounds that can be told apart,
+// and frames driven by setting the buttons directly.
+#pragma once
+
+#include "dungeon/event_script.h"
+#include "dungeon/floor_map.h"
+#include "frame/game_data.h"
+#include "frame/hero.h"
+#include "frame/scenes.h"
+#include "frame/sound.h"
+#include "frame/tables.h"
+#include "kit/recording.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace dungeontest {
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        static std::atomic<int> counter{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("morvaine_dungeon_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string path() const { return path_.string(); }
+    void write(const std::string& relative, const std::string& bytes) const {
+        const std::filesystem::path file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    bool exists(const std::string& relative) const { return std::filesystem::exists(path_ / relative); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Lines joined with CRLF, as the data files are written.
+inline std::string crlf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// A row of sixteen cells, every cell `fill` unless given.
+inline std::string row(int fill = 0) {
+    std::string text = std::to_string(fill);
+    for (int x = 1; x < kFloorSize; ++x) text += "," + std::to_string(fill);
+    return text;
+}
+
+// A floor file: header with the three music numbers, cell rows, an empty line
+// and event rows.
+inline std::string floorFile(const std::vector<std::string>& cells, const std::vector<std::string>& events = {},
+                             int floorBgm = 11, int commonBgm = 12, int weightedBgm = 13) {
+    std::vector<std::string> lines{"1,2,3,4,5,6," + std::to_string(floorBgm) + "," + std::to_string(commonBgm) + "," +
+                                   std::to_string(weightedBgm)};
+    lines.insert(lines.end(), cells.begin(), cells.end());
+    lines.push_back("");
+    lines.insert(lines.end(), events.begin(), events.end());
+    return crlf(lines);
+}
+
+// Every sound effect gets a handle of its own, so the sounds played can be
+// read back by number.
+inline void giveEverySoundAHandle() {
+    for (int n = 0; n < kSoundRows; ++n) soundDefs[n].handle = kit::loadSound("sound\\" + std::to_string(n), 3);
+}
+
+inline std::vector<int> soundsPlayed() {
+    std::vector<int> numbers;
+    for (const auto& played : kit::recording::playedSounds()) {
+        const std::string prefix = "sound\\";
+        if (played.path.rfind(prefix, 0) == 0) numbers.push_back(std::stoi(played.path.substr(prefix.size())));
+    }
+    return numbers;
+}
+
+// The recording kit on the given folders, every shared global at its start.
+inline void freshGame(const std::string& dataDir, const std::string& saveDir = "") {
+    kit::recording::begin(dataDir, saveDir.empty() ? dataDir : saveDir);
+    resetGameData();
+    resetHero();
+    resetDungeon();
+    clearTables();
+    resetEventScript();
+    giveEverySoundAHandle();
+}
+
+// The scene as the frame loop would switch it at the end of a frame.
+inline void switchScene() {
+    if (game.activeScene != game.scene) {
+        game.previousScene = game.activeScene;
+        game.activeScene = game.scene;
+        game.sceneEntered = true;
+    }
+}
+
+// One frame of a scene's update with the given buttons held; the clock moves
+// on by one frame afterwards.
+template <typename Update>
+bool frame(Update update, PadBits buttons = 0) {
+    game.padBits = buttons;
+    const bool result = update();
+    kit::recording::advanceClock(17);
+    return result;
+}
+
+// Lets the 160 ms input lock run out with nothing held.
+template <typename Update>
+void waitForLock(Update update) {
+    for (int i = 0; i < 12 && game.inputLockTime != 0; ++i) frame(update);
+}
+
+}  // namespace dungeontest
+
+namespace dungeontest {
+
+// The update of the scene the frame loop would run now (the dungeon's own
+// scenes; others do nothing here).
+inline bool updateScene() {
+    switch (game.scene) {
+        case kSceneDungeon: return dungeon::update();
+        case kSceneCamp: return campMenu::update();
+        case kSceneCell: return cellScene::update();
+        default: return true;
+    }
+}
+
+// Frames of the scene loop: update, switch, clock; buttons held throughout.
+inline void play(int frames, PadBits buttons = 0) {
+    for (int i = 0; i < frames; ++i) {
+        game.padBits = buttons;
+        updateScene();
+        switchScene();
+        kit::recording::advanceClock(17);
+    }
+}
+
+// Puts the scene loop into `scene` as if it had been there for a while.
+inline void standIn(int scene, int phase = 0) {
+    game.scene = game.activeScene = scene;
+    game.scenePhase = phase;
+    game.sceneEntered = false;
+    game.inputLockTime = 0;
+}
+
+// A floor walled all round, open inside; the hero at (x, y) facing `facing`.
+inline void openFloor(int x, int y, int facing) {
+    for (int cy = 0; cy < kFloorSize; ++cy)
+        for (int cx = 0; cx < kFloorSize; ++cx)
+            floorMap.cellKind[cy][cx] =
+                (cx == 0 || cy == 0 || cx == kFloorSize - 1 || cy == kFloorSize - 1) ? kCellWall : kCellOpen;
+    heroPosition.floor = 1;
+    heroPosition.posX = x;
+    heroPosition.posY = y;
+    heroPosition.facing = facing;
+}
+
+}  // namespace dungeontest

@@ -1,0 +1,50 @@
+// Scene 23: the spell is made once on entry and shown until the window closes.
+#include "ending/inheritance_spell.h"
+#include "frame/game_data.h"
+#include "frame/hero.h"
+#include "frame/scenes.h"
+#include "kit/recording.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InheritanceScene, MakesTheSpellOnceAndNeverLeaves) {
+    kit::recording::begin("", "");
+    resetGameData();
+    resetHero();
+    hero.name = "ゆうしゃ";
+    hero.gold = 2500000;  // selling knows no cap
+    hero.exp = 5678;
+    game.largeFont = kit::createFont(24);
+    game.scene = kSceneInheritance;
+    game.sceneEntered = true;
+
+    inheritance::update();
+    EXPECT_EQ(hero.gold, 999999u);
+    const std::string spell = inheritanceSpell;
+    EXPECT_EQ(spell, spellFor("ゆうしゃ", 999999, 5678));
+
+    hero.exp = 7;
+    for (PadBits keys : {kPadDecision, kPadCancel, kPadUp, PadBits{0}}) {
+        game.padBits = keys;
+        EXPECT_TRUE(inheritance::update());
+    }
+    EXPECT_EQ(game.scene, kSceneInheritance);
+    EXPECT_EQ(inheritanceSpell, spell) << "the spell on screen never changes";
+
+    kit::recording::clearDrawCalls();
+    inheritance::draw();
+    EXPECT_TRUE(kit::recording::drewTextAt("To be Continued………", 224, 112));
+    EXPECT_TRUE(kit::recording::drewTextAt("継承の呪文", 272, 176));
+    bool spellShown = false;
+    for (const auto& call : kit::recording::drawCalls()) {
+        if (call.kind == kit::recording::DrawKind::FontText && call.text == spell && call.x == 132 && call.y == 208 &&
+            call.handle == game.largeFont) {
+            spellShown = true;
+        }
+    }
+    EXPECT_TRUE(spellShown) << "in the large font at (132, 208)";
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// An event cell with its script in a fresh data folder, and the frames of
+// scene 15 that run it: the entry, then the event phase once per frame.
+#pragma once
+
+#include "battle/battle_state.h"
+#include "dungeon/event_script.h"
+#include "dungeon/floor_map.h"
+#include "frame/game_data.h"
+#include "frame/hero.h"
+#include "frame/scenes.h"
+#include "frame/tables.h"
+#include "kit/recording.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// A folder under /tmp for one test, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvaine_events_XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    void write(const std::string& name, const std::string& bytes) const {
+        const std::filesystem::path file = std::filesystem::path(path_) / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+private:
+    std::string path_;
+};
+
+// Lines as a data file holds them: Shift-JIS (the literals already are), CRLF.
+inline std::string crlfLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// The hero stands on event 3 of floor 1 at (4, 9), facing north.
+class EventCell {
+public:
+    static constexpr int kX = 4;
+    static constexpr int kY = 9;
+    static constexpr int kEvent = 3;
+
+    explicit EventCell(const std::vector<std::string>& script, int floor = 1, bool writeScript = true) {
+        if (writeScript) {
+            data_.write("shinario/event_" + std::to_string(floor) + "_" + std::to_string(kEvent) + ".txt",
+                        crlfLines(script));
+        }
+        kit::recording::begin(data_.path(), saves_.path());
+        resetGameData();
+        resetHero();
+        resetDungeon();
+        resetBattle();
+        resetEventScript();
+        clearTables();
+        heroPosition = HeroPosition{floor, kX, kY, 0};
+        floorMap.cellEvent[kY][kX] = kEvent;
+        dungeonState.eventCellX = kX;
+        dungeonState.eventCellY = kY;
+    }
+
+    // Scene 15 entered in phase 4 from the dungeon (or from `from`).
+    void enter(int from = kSceneDungeon) {
+        game.scene = kSceneCell;
+        game.activeScene = kSceneCell;
+        game.previousScene = from;
+        game.scenePhase = 4;
+        game.sceneEntered = false;
+        startEvent();
+    }
+
+    // One frame of the event phase, a sixtieth of a second later. Nothing runs
+    // once the script has asked for another scene.
+    void frame(PadBits keys = 0) {
+        kit::recording::advanceClock(17);
+        game.padBits = keys;
+        if (game.scene == kSceneCell) updateEventPhase();
+    }
+    // A press once the input lock has run out: one idle frame lets it open.
+    void press(PadBits button = kPadDecision) {
+        kit::recording::advanceClock(200);
+        frame();
+        frame(button);
+    }
+    // The はい/いいえ prompt answered (0 yes, 1 no: cancel answers no too).
+    void answer(int choice) {
+        game.cursor = choice;
+        game.yesNoPrompt = 2;
+        frame();
+    }
+    const std::string& line(int i) const { return game.messageLines[i]; }
+
+    ScratchFolder data_;
+    ScratchFolder saves_;
+};

@@ -1,0 +1,109 @@
+#include "kit/kit.h"
+#include "kit/recording.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+std::vector<std::string> readAllLines(const std::string& bytes, std::size_t maxBytes) {
+    TempFolder data;
+    data.write("common_data/lines.txt", bytes);
+    kit::recording::begin(data.path(), data.path());
+    kit::TextFile file;
+    EXPECT_TRUE(file.open("common_data\\lines.txt"));
+    std::vector<std::string> lines;
+    while (!file.atEnd() && lines.size() < 100) lines.push_back(file.readLine(maxBytes));
+    return lines;
+}
+
+TEST(TextFile, LineRules) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t maxBytes;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"crlf ends a line and is not kept", "a,b\r\nc\r\n", 1279, {"a,b", "c"}},
+        {"last line without a line end", "a\r\nb", 1279, {"a", "b"}},
+        {"lone lf stays in the line", "a\nb\r\nc", 1279, {"a\nb", "c"}},
+        {"lone cr stays in the line", "a\rb\r\n", 1279, {"a\rb"}},
+        {"blank line at the end is a line", "a\r\n\r\n", 1279, {"a", ""}},
+        {"empty file has no lines", "", 1279, {}},
+        {"long line continues as the next", "abcdefg\r\nh", 3, {"abc", "def", "g", "h"}},
+        {"line of exactly max bytes leaves no empty line", "abc\r\nd", 3, {"abc", "d"}},
+        {"a two-byte character is never cut", "a\x82\xa0\x82\xa2\r\n", 2, {"a", "\x82\xa0", "\x82\xa2"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readAllLines(c.bytes, c.maxBytes), c.lines) << c.name;
+}
+
+TEST(TextFile, MissingFileOrFolderDoesNotOpen) {
+    TempFolder data;
+    data.write("common_data/x/inner.txt", "x");
+    kit::recording::begin(data.path(), data.path());
+    kit::TextFile file;
+    EXPECT_FALSE(file.open("common_data\\missing.csv"));
+    EXPECT_FALSE(file.open("common_data\\x"));
+    EXPECT_TRUE(file.atEnd());
+    EXPECT_EQ(file.readLine(10), "");
+}
+
+TEST(DataFiles, BackslashPathsResolveInsideTheDataFolder) {
+    TempFolder data;
+    data.write("image/floor1/map.bmp", "BM");
+    kit::recording::begin(data.path(), data.path());
+    std::string bytes;
+    EXPECT_TRUE(kit::dataFileExists("image\\floor1\\map.bmp"));
+    EXPECT_TRUE(kit::readDataFile("image\\floor1\\map.bmp", bytes));
+    EXPECT_EQ(bytes, "BM");
+    EXPECT_FALSE(kit::dataFileExists("image\\floor1"));
+    EXPECT_FALSE(kit::readDataFile("image\\floor1", bytes));
+}
+
+TEST(SaveFiles, WriteReadAndRefuseFolders) {
+    TempFolder save;
+    kit::recording::begin(save.path(), save.path());
+    EXPECT_EQ(kit::saveFolder(), save.path());
+    EXPECT_FALSE(kit::saveFileExists("mv_save_1.dat"));
+    ASSERT_TRUE(kit::writeSaveFile("mv_save_1.dat", std::string("ab\0cd", 5)));
+    std::string bytes;
+    EXPECT_TRUE(kit::readSaveFile("mv_save_1.dat", bytes, 216));
+    EXPECT_EQ(bytes, std::string("ab\0cd", 5));
+    EXPECT_TRUE(kit::readSaveFile("mv_save_1.dat", bytes, 3));
+    EXPECT_EQ(bytes, std::string("ab\0", 3));
+    // Nothing but the save itself is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(save.path()), {}), 1);
+
+    std::filesystem::create_directory(save.file("mv_save_2.dat"));
+    EXPECT_FALSE(kit::saveFileExists("mv_save_2.dat"));
+    EXPECT_FALSE(kit::readSaveFile("mv_save_2.dat", bytes, 216));
+    for (const char* name : {"", "..", "../escape.dat", "sub/x.dat"})
+        EXPECT_FALSE(kit::writeSaveFile(name, "x")) << name;
+}
+
+TEST(SaveFiles, FailedWriteKeepsTheOldFile) {
+    TempFolder save;
+    kit::recording::begin(save.path(), save.path());
+    ASSERT_TRUE(kit::writeSaveFile("mv_save_1.dat", "old"));
+    // The temporary file's name is taken by a folder, so the new bytes cannot land.
+    std::filesystem::create_directory(save.file("mv_save_1.dat.tmp" + std::to_string(getpid())));
+    EXPECT_FALSE(kit::writeSaveFile("mv_save_1.dat", "new"));
+    EXPECT_EQ(save.read("mv_save_1.dat"), "old");
+}
+
+TEST(SaveFiles, ReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    TempFolder save;
+    kit::recording::begin(save.path(), save.path());
+    ASSERT_TRUE(kit::writeSaveFile("mv_save_1.dat", "old"));
+    std::filesystem::permissions(save.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(kit::writeSaveFile("mv_save_1.dat", "new"));
+    EXPECT_EQ(save.read("mv_save_1.dat"), "old");
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "kit/replay_input.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kit::Key;
+using kit::detail::HeldInput;
+using kit::detail::InputRun;
+
+std::uint32_t keyBit(Key key) { return 1u << static_cast<int>(key); }
+
+TEST(ReplayInput, GoodFiles) {
+    const std::string text =
+        "# walk to the door\n"
+        "30 -\n"
+        "\n"
+        "  2 up+return   # two frames\n"
+        "1 pad1+pad10+padup+paddown\n"
+        "1 hatup+hatright\n"
+        "1 hatleft\n"
+        "0 escape\n"
+        "3 lshift+rshift+kp8+kp2+kp4+kp6+space+escape+down+left+right";
+    std::vector<InputRun> runs;
+    std::string error;
+    ASSERT_TRUE(kit::detail::parseReplayInput(text, runs, error)) << error;
+    ASSERT_EQ(runs.size(), 6u);   // the run of 0 frames holds nothing
+    EXPECT_EQ(runs[0].frames, 30);
+    EXPECT_EQ(runs[0].held, HeldInput{});
+    EXPECT_EQ(runs[1].held.keys, keyBit(Key::Up) | keyBit(Key::Return));
+    EXPECT_EQ(runs[2].held.pad, 16u | 8192u | 8u | 1u);
+    EXPECT_EQ(runs[3].held.hat, 4500);
+    EXPECT_EQ(runs[4].held.hat, 27000);
+    EXPECT_EQ(runs[5].held.keys, 0x1FFFu & ~keyBit(Key::Up) & ~keyBit(Key::Return));
+
+    using kit::detail::heldInFrame;
+    EXPECT_EQ(heldInFrame(runs, 0), HeldInput{});
+    EXPECT_EQ(heldInFrame(runs, 29), HeldInput{});
+    EXPECT_TRUE(heldInFrame(runs, 30).keyHeld(Key::Up));
+    EXPECT_TRUE(heldInFrame(runs, 31).keyHeld(Key::Return));
+    EXPECT_EQ(heldInFrame(runs, 32).pad, runs[2].held.pad);
+    EXPECT_TRUE(heldInFrame(runs, 37).keyHeld(Key::Escape));
+    EXPECT_EQ(heldInFrame(runs, 38), HeldInput{});   // nothing after the last line
+}
+
+TEST(ReplayInput, BadLinesNameTheLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"10 jump", "line 1: unknown name 'jump'"},
+        {"-\n", "line 1: '-' is not a frame count"},
+        {"5 -\n-5 up", "line 2: '-5' is not a frame count"},
+        {"ten up", "line 1: 'ten' is not a frame count"},
+        {"10", "line 1: keys missing after the count (use - for none)"},
+        {"10 up down", "line 1: unexpected 'down' after the keys (join keys with +)"},
+        {"10 up+", "line 1: empty name in 'up+'"},
+        {"10 pad11", "line 1: unknown name 'pad11'"},
+        {"10 pad0", "line 1: unknown name 'pad0'"},
+        {"10 hatup+hatdown", "line 1: the hat cannot point both ways in 'hatup+hatdown'"},
+        {"10 UP", "line 1: unknown name 'UP'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<InputRun> runs;
+        std::string error;
+        EXPECT_FALSE(kit::detail::parseReplayInput(c.text, runs, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(runs.empty());
+    }
+}
+
+TEST(ReplayInput, WriterRunLengthEncodesAndParsesBack) {
+    TempFolder folder;
+    std::vector<HeldInput> frames;
+    HeldInput up;
+    up.keys = keyBit(Key::Up);
+    HeldInput pad;
+    pad.pad = 32 | 4;
+    pad.hat = 13500;
+    for (int i = 0; i < 3; ++i) frames.push_back({});
+    for (int i = 0; i < 2; ++i) frames.push_back(up);
+    frames.push_back(pad);
+    {
+        kit::detail::ReplayWriter writer;
+        ASSERT_TRUE(writer.open(folder.file("session.txt"), 42));
+        for (const HeldInput& held : frames) writer.addFrame(held);
+    }
+    EXPECT_EQ(folder.read("session.txt"),
+              "# Morvaine input, recorded with --seed 42\n3 -\n2 up\n1 padright+pad2+hatright+hatdown\n");
+    std::vector<InputRun> runs;
+    std::string error;
+    ASSERT_TRUE(kit::detail::parseReplayInput(folder.read("session.txt"), runs, error)) << error;
+    for (std::size_t f = 0; f < frames.size(); ++f) EXPECT_EQ(kit::detail::heldInFrame(runs, f), frames[f]) << f;
+}
+
+}  // namespace
