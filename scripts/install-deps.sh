@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   fontconfig libfontconfig-dev fonts-ipafont-gothic
   libpng-dev zlib1g-dev libvorbis-dev libogg-dev
+  clang libclang-rt-dev python3 valgrind
 )
 
 missing=()

@@ -1,0 +1,23 @@
+// The ending script, run by scene 22 page by page until the spell follows.
+#include "fuzz_support.h"
+
+#include "frame/hero.h"
+#include "frame/scenes.h"
+
+namespace {
+
+bool endingStillRuns() { return game.scene == kSceneEndingEvent; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzing::freshGame();
+    fuzzing::writeDataFile("shinario/ending_event.txt", fuzzing::asString(data, size));
+    hero.name = "hero";
+    game.scene = kSceneEndingEvent;
+    game.activeScene = kSceneEndingEvent;
+    game.previousScene = kSceneEndingText;
+    game.sceneEntered = true;
+    fuzzing::runScenes(1500, endingStillRuns, fuzzing::mostlyDecision());
+    return 0;
+}

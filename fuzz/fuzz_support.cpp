@@ -1,0 +1,101 @@
+#include "fuzz_support.h"
+
+#include "battle/battle_state.h"
+#include "dungeon/event_script.h"
+#include "dungeon/floor_map.h"
+#include "frame/hero.h"
+#include "frame/scenes.h"
+#include "frame/tables.h"
+#include "kit/recording.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fuzzing {
+namespace {
+
+struct Folders {
+    std::string root, data, save;
+    Folders() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvaine_fuzz_XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) fail("no scratch folder");
+        root = pattern;
+        data = root + "/data";
+        save = root + "/save";
+        std::filesystem::create_directories(data);
+        std::filesystem::create_directories(save);
+    }
+    ~Folders() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+};
+
+Folders& folders() {
+    static Folders f;
+    return f;
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+const std::string& dataFolder() { return folders().data; }
+const std::string& saveFolder() { return folders().save; }
+
+void writeDataFile(const std::string& relative, const std::string& bytes) {
+    writeFile(dataFolder() + "/" + relative, bytes);
+}
+void writeSaveFile(const std::string& name, const std::string& bytes) { writeFile(saveFolder() + "/" + name, bytes); }
+
+std::string asString(const std::uint8_t* data, std::size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+void freshGame() {
+    kit::recording::begin(dataFolder(), saveFolder());
+    resetGameData();
+    resetHero();
+    resetDungeon();
+    resetBattle();
+    resetEventScript();
+    clearTables();
+}
+
+int runScenes(int maxFrames, FrameCheck keepGoing, const KeyCycle& keyCycle) {
+    int frame = 0;
+    for (; frame < maxFrames; ++frame) {
+        if (!keepGoing()) break;
+        kit::recording::advanceClock(100);
+        if (frame % 2 == 1 && !keyCycle.empty()) {
+            kit::recording::holdKeys(keyCycle[static_cast<std::size_t>(frame / 2) % keyCycle.size()]);
+        } else {
+            kit::recording::holdKeys({});
+        }
+        if (!updateCurrentScene()) break;
+        if (!drawCurrentScene()) break;
+        switchSceneIfRequested();
+        kit::recording::clearDrawCalls();
+    }
+    return frame;
+}
+
+const KeyCycle& mostlyDecision() {
+    using kit::Key;
+    static const KeyCycle cycle = {{Key::Return}, {Key::Return}, {Key::Down}, {Key::Return},
+                                   {Key::Return}, {Key::Return}, {Key::Escape}};
+    return cycle;
+}
+
+void fail(const char* what) {
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+}  // namespace fuzzing
