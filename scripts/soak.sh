@@ -18,7 +18,7 @@ seed=${2:-1}
 if [ ! -x build-asan/morvaine ] || [ ! -d build-asan/data/common_data ]; then
   bash scripts/install-deps.sh
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVAINE_SANITIZE=ON > /dev/null
-  cmake --build build-asan -j"$(nproc)" --target morvaine content_data > /dev/null
+  cmake --build build-asan -j"$(nproc)" --target morvaine content_data artgen > /dev/null
 fi
 source scripts/sanitizer-env.sh
 # A small quarantine, so that freed memory held for use-after-free checks does
