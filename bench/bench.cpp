@@ -16,6 +16,7 @@
 #include "frame/game_loop.h"
 #include "frame/hero.h"
 #include "frame/scenes.h"
+#include "kit/diagnostics.h"
 #include "kit/kit.h"
 
 #include <algorithm>
@@ -107,17 +108,21 @@ void jumpToTheEnding() {
 int runGame(const Settings& settings, int reportFd) {
     const std::string saves = scratchSaveFolder();
     if (!configureSystem(headlessOptions(settings, saves)) || !loadGameData()) return 1;
-    std::vector<double> times;
+    std::vector<double> times, drawingTimes;
     std::map<int, long> framesInScene;
     const long frames = settings.endingAt + 5000;
     times.reserve(static_cast<std::size_t>(frames));
     for (long frame = 0; frame < frames; ++frame) {
+        const std::int64_t textsBefore = kit::kitCounters().textDraws;
         const Clock::time_point start = Clock::now();
         if (!kit::pumpMessages()) break;
         if (!updateCurrentScene() || !drawCurrentScene()) break;
         switchSceneIfRequested();
         kit::present();
         times.push_back(millisecondsBetween(start, Clock::now()));
+        // Many screens keep the last picture while nothing moves; these frames
+        // drew theirs afresh.
+        if (kit::kitCounters().textDraws != textsBefore) drawingTimes.push_back(times.back());
         ++framesInScene[game.activeScene];
         // The jump is asked for as a scene asks for a switch: at the end of a frame.
         if (frame + 1 == settings.endingAt) {
@@ -129,6 +134,8 @@ int runGame(const Settings& settings, int reportFd) {
     std::filesystem::remove_all(saves);
     const FrameFigures f = figuresOf(times);
     dprintf(reportFd, "%zu %.3f %.4f %.4f %.4f\n", times.size(), f.fps, f.median, f.p99, f.max);
+    const FrameFigures d = figuresOf(drawingTimes);
+    dprintf(reportFd, "%zu %.3f %.4f %.4f %.4f\n", drawingTimes.size(), d.fps, d.median, d.p99, d.max);
     for (const auto& [scene, count] : framesInScene) dprintf(reportFd, "%d:%ld ", scene, count);
     dprintf(reportFd, "\n");
     return 0;
@@ -262,11 +269,11 @@ int runParent(const Settings& settings) {
         std::fprintf(stderr, "the game's run failed\n");
         return 1;
     }
-    long frames = 0;
-    FrameFigures g;
+    long frames = 0, drawingFrames = 0;
+    FrameFigures g, d;
     char scenes[4096] = "";
-    std::sscanf(game.report.c_str(), "%ld %lf %lf %lf %lf %4095[^\n]", &frames, &g.fps, &g.median, &g.p99, &g.max,
-                scenes);
+    std::sscanf(game.report.c_str(), "%ld %lf %lf %lf %lf %ld %lf %lf %lf %lf %4095[^\n]", &frames, &g.fps, &g.median,
+                &g.p99, &g.max, &drawingFrames, &d.fps, &d.median, &d.p99, &d.max, scenes);
 
     std::vector<std::string> bareArgs = childArgs(settings, "bare");
     bareArgs.push_back("--frames");
@@ -295,6 +302,7 @@ int runParent(const Settings& settings) {
     std::printf("CPU time per frame\n");
     std::printf("%-12s %8s %9s %12s %10s %10s\n", "", "frames", "fps", "median ms", "p99 ms", "max ms");
     std::printf("%-12s %8ld %9.0f %12.3f %10.3f %10.3f\n", "game", frames, g.fps, g.median, g.p99, g.max);
+    std::printf("%-12s %8ld %9.0f %12.3f %10.3f %10.3f\n", "  drawing", drawingFrames, d.fps, d.median, d.p99, d.max);
     std::printf("%-12s %8ld %9.0f %12.3f %10.3f %10.3f\n", "bare frame", bareFrames, b.fps, b.median, b.p99, b.max);
     std::printf("\nframes per screen:");
     int column = 0;
@@ -314,7 +322,8 @@ int runParent(const Settings& settings) {
                 startUpWall, startUps.size());
     std::printf("peak memory of the game:     %.1f MB\n\n", static_cast<double>(game.peakKb) / 1024.0);
     std::printf("goal                                   figure      verdict\n");
-    std::printf("game median within 1.3 x bare frame    %5.2f x     %s\n", ratio, verdict(ratio <= 1.3));
+    std::printf("game median within 1.3 x bare frame    %5.2f x     %s   (frames that drew: %.2f x)\n", ratio,
+                verdict(ratio <= 1.3), b.median > 0 ? d.median / b.median : 0);
     std::printf("game 99th percentile under 4 ms        %5.2f ms    %s\n", g.p99, verdict(g.p99 < 4.0));
     std::printf("start-up under 300 ms                  %5.0f ms    %s\n", startUp, verdict(startUp < 300.0));
     std::printf("peak memory under 80 MB                %5.1f MB    %s\n", peakMb, verdict(peakMb < 80.0));
