@@ -19,6 +19,13 @@ enum CostKind : int { kCostHp = 1, kCostMp = 2, kCostUsedUp = 3 };
 
 const char kNothingHappened[] = "しかし、何もおこらなかった！";
 
+// An item whose action number lies outside the table acts like one with no
+// action at all.
+const ActionDef& actionRow(int number) {
+    static const ActionDef kNoAction;
+    return number >= 0 && number < kActionRows ? actionDefs[number] : kNoAction;
+}
+
 // Base power, a spread of whole hundreds of percent, and one die throw for
 // every level of the hero.
 int restoreAmount(const ActionDef& action) {
@@ -102,9 +109,10 @@ CampLimits campLimits(int page, int listPage, int campSpellCount) {
 }
 
 bool useItemInCamp(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(hero.items.size())) return false;
     const int item = hero.items[slot];
     const ItemDef& def = itemDefs[item];
-    const ActionDef& action = actionDefs[def.useAction];
+    const ActionDef& action = actionRow(def.useAction);
     clearMessageLines();
     bool stillCarried = true;
     switch (def.kind) {
@@ -145,7 +153,7 @@ bool useItemInCamp(int slot) {
 }
 
 bool castSpellInCamp(int spell) {
-    const ActionDef& action = actionDefs[spell];
+    const ActionDef& action = actionRow(spell);
     clearMessageLines();
     if (action.costKind == kCostHp) {
         // A spell paid in HP may not leave the hero at 0.

@@ -47,10 +47,6 @@ constexpr std::int32_t kLastDeepestFloor = 65535;
 constexpr const char* kEventPictureFolder = "image\\event\\";
 constexpr const char* kMonsterPictureFolder = "monster\\";
 
-bool isShiftJisLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 EventScriptState& script() { return eventScript; }
 
 // Lines that wait leave eventLinePos on the line after them.
@@ -393,56 +389,4 @@ LineOutcome runEventLine(const std::vector<std::string>& words, bool skipping) {
         if (command == known.name) return known.run(words);
     }
     return LineOutcome::Next;  // a comment or any other word
-}
-
-// ---- helpers shared with the ending script ---------------------------------------------------
-
-bool numberArgument(const std::vector<std::string>& words, std::size_t index, std::int32_t& value) {
-    return index < words.size() && tryReadNumber(words[index], value);
-}
-
-bool numberArgumentIn(const std::vector<std::string>& words, std::size_t index, std::int32_t lowest,
-                      std::int32_t highest, std::int32_t& value) {
-    return numberArgument(words, index, value) && value >= lowest && value <= highest;
-}
-
-bool pictureNameStaysInFolder(const std::string& name) {
-    if (name.empty() || name[0] == '\\' || name[0] == '/') return false;
-    std::string part;
-    auto partIsParent = [&part] { return part == ".."; };
-    for (std::size_t at = 0; at < name.size();) {
-        const unsigned char byte = static_cast<unsigned char>(name[at]);
-        if (isShiftJisLeadByte(byte) && at + 1 < name.size()) {
-            part.append(name, at, 2);
-            at += 2;
-            continue;
-        }
-        if (byte == ':') return false;  // a drive, or a stream of a file
-        if (byte == '\\' || byte == '/') {
-            if (partIsParent()) return false;
-            part.clear();
-        } else {
-            part.push_back(static_cast<char>(byte));
-        }
-        ++at;
-    }
-    return !partIsParent();
-}
-
-void loadScenePicture(const char* folder, const std::string& name) {
-    releaseHandle(game.scenePicture);
-    if (!pictureNameStaysInFolder(name)) return;
-    const kit::Handle picture = kit::loadPicture(std::string(folder) + name);
-    game.scenePicture = picture > 0 ? picture : 0;
-}
-
-bool roomForMessageLine() {
-    if (script().messageLine < kMessageLineCount) return true;
-    waitForButton(true);
-    return false;
-}
-
-void waitForButton(bool lock) {
-    script().keyWait = true;
-    if (lock) lockInput();
 }

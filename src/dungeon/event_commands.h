@@ -14,6 +14,10 @@ enum class LineOutcome {
     Returned,   // the line has settled the event itself (shoot, warp)
 };
 
+inline bool isShiftJisLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 // The numeric argument `index` of a line's words (the command is word 0): true
 // when the word is there and begins with a decimal number.
 bool numberArgument(const std::vector<std::string>& words, std::size_t index, std::int32_t& value);

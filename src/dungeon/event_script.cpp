@@ -16,10 +16,6 @@ namespace {
 // is cut below instead of spilling into a line of its own.
 constexpr std::size_t kReadLineBytes = 1 << 20;
 
-bool isShiftJisLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 // Cuts a line to at most `limit` bytes without splitting a full-width character.
 void cutLine(std::string& line, std::size_t limit) {
     if (line.size() <= limit) return;

@@ -137,3 +137,24 @@ TEST_F(CellScene, ThePressThatLedHereDoesNotAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CellScene, AnEventsQuestionIsAnsweredThroughTheSamePrompt) {
+    floorMap.cellKind[8][3] = kCellOpen;
+    floorMap.cellEvent[8][3] = 2;
+    data.write("shinario/event_1_2.txt", crlf({"msg 問い", "yesnochk", "msg はいだ", "else", "msg いいえだ", "end"}));
+    play(1, kPadUp);
+    ASSERT_EQ(game.scene, kSceneCell);
+    play(3);
+    ASSERT_EQ(game.yesNoPrompt, 1);
+    EXPECT_EQ(game.messageLines[0], "問い");
+    waitForLock(cellScene::update);
+    play(1, kPadCancel);
+    play(20);
+    EXPECT_EQ(game.scene, kSceneDungeon);
+    EXPECT_EQ(game.messageLines[0], "いいえだ");
+    EXPECT_EQ(dungeonState.cellHandled, 1);
+}
+
+}  // namespace

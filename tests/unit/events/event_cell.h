@@ -1,5 +1,5 @@
 // An event cell with its script in a fresh data folder, and the frames of
-// scene 15 that run it: the entry, then the event phase once per frame.
+// scene 15 that run it: its entry, its yes/no prompt and its event phase.
 #pragma once
 
 #include "battle/battle_state.h"
@@ -82,28 +82,22 @@ public:
         game.activeScene = kSceneCell;
         game.previousScene = from;
         game.scenePhase = 4;
-        game.sceneEntered = false;
-        startEvent();
+        game.sceneEntered = true;
+        frame();
     }
 
-    // One frame of the event phase, a sixtieth of a second later. Nothing runs
-    // once the script has asked for another scene.
+    // One frame of scene 15, a sixtieth of a second later. Nothing runs once
+    // the script has asked for another scene.
     void frame(PadBits keys = 0) {
         kit::recording::advanceClock(17);
         game.padBits = keys;
-        if (game.scene == kSceneCell) updateEventPhase();
+        if (game.scene == kSceneCell) cellScene::update();
     }
     // A press once the input lock has run out: one idle frame lets it open.
     void press(PadBits button = kPadDecision) {
         kit::recording::advanceClock(200);
         frame();
         frame(button);
-    }
-    // The はい/いいえ prompt answered (0 yes, 1 no: cancel answers no too).
-    void answer(int choice) {
-        game.cursor = choice;
-        game.yesNoPrompt = 2;
-        frame();
     }
     const std::string& line(int i) const { return game.messageLines[i]; }
 

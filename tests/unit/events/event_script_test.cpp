@@ -61,15 +61,19 @@ TEST(EventScript, ASeventhLineFirstWaitsForTheButton) {
     EXPECT_EQ(game.scene, kSceneDungeon);
 }
 
-// The question, then one part for はい and one for いいえ. Cancel answers いいえ:
-// to the script it is the same answer.
+// The question, then one part for はい and one for いいえ.
 TEST(EventScript, TheAnswerChoosesThePartOfTheQuestion) {
     struct Case {
         const char* name;
-        int choice;
+        std::vector<PadBits> presses;
         const char* shown;
     };
-    for (const Case& c : {Case{"yes", 0, "はいの道"}, Case{"no", 1, "いいえの道"}, Case{"cancel", 1, "いいえの道"}}) {
+    const Case cases[] = {
+        {"はい", {kPadDecision}, "はいの道"},
+        {"いいえ", {kPadDown, kPadDecision}, "いいえの道"},
+        {"cancel", {kPadCancel}, "いいえの道"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EventCell cell({"msg 進みますか？", "yesnochk", "msg はいの道", "else", "msg いいえの道", "end", "msg おわり"});
         cell.enter();
@@ -79,7 +83,7 @@ TEST(EventScript, TheAnswerChoosesThePartOfTheQuestion) {
         cell.frame();
         EXPECT_EQ(eventScript.eventLinePos, 2) << "nothing runs while the question waits";
 
-        cell.answer(c.choice);
+        for (PadBits button : c.presses) cell.press(button);
         EXPECT_EQ(cell.line(0), "") << "the question goes as soon as it is answered";
         EXPECT_EQ(game.yesNoPrompt, 0);
         cell.frame();
