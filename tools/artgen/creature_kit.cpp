@@ -1,5 +1,6 @@
 #include "creature_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "image_files.h"
@@ -24,6 +25,13 @@ void Painter::limb(Vec2 a, Vec2 b, float r0, float r1, Rgb colour) {
     Box box{int(std::min(a.x, b.x) - std::max(r0, r1) - 3), int(std::min(a.y, b.y) - std::max(r0, r1) - 3),
             int(std::max(a.x, b.x) + std::max(r0, r1) + 3), int(std::max(a.y, b.y) + std::max(r0, r1) + 3)};
     paintSolid(c, box, [=](Vec2 p) { return sdCapsule(p, a, b, r0, r1); }, std::max(r0, r1), colour, light);
+}
+void Painter::bentLimb(Vec2 a, Vec2 joint, Vec2 b, float r0, float r1, float r2, Rgb colour) {
+    float r = std::max({r0, r1, r2});
+    Box box{int(std::min({a.x, joint.x, b.x}) - r - 3), int(std::min({a.y, joint.y, b.y}) - r - 3),
+            int(std::max({a.x, joint.x, b.x}) + r + 3), int(std::max({a.y, joint.y, b.y}) + r + 3)};
+    paintSolid(c, box, [=](Vec2 p) { return sdSmoothUnion(sdCapsule(p, a, joint, r0, r1), sdCapsule(p, joint, b, r1, r2), r1 * 0.5f); }, r,
+               colour, light);
 }
 void Painter::polygon(const std::vector<Vec2>& points, Rgb colour, float bevel) {
     paintSolid(c, boxOf(c), [&](Vec2 p) { return sdPolygon(p, points); }, bevel, colour, light);
@@ -297,8 +305,7 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
         Rgb legColour = L.skeleton ? rgb8(220, 214, 190) : L.legs;
         float lr = L.skeleton ? legR * 0.4f : legR;
         for (auto [hip, knee, foot] : {std::tuple{hipL, kneeL, footL}, std::tuple{hipR, kneeR, footR}}) {
-            p.limb(hip, knee, lr * 1.05f, lr * 0.85f, legColour);
-            p.limb(knee, foot, lr * 0.85f, lr * 0.7f, legColour);
+            p.bentLimb(hip, knee, foot, lr * 1.05f, lr * 0.85f, lr * 0.7f, legColour);
             if (!L.skeleton) p.ellipse(foot + Vec2{0, H * 0.005f}, lr * 1.1f, lr * 0.75f, L.boots);
         }
     }
@@ -391,10 +398,8 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
     }
     Rgb armL = L.skeleton ? rgb8(220, 214, 190) : armColour, armRc = armL;
     float ar = L.skeleton ? armR * 0.4f : armR;
-    p.limb(shL, elbowL, ar * 1.1f, ar * 0.95f, armL);
-    p.limb(elbowL, handL, ar * 0.95f, ar * 0.8f, armL);
-    p.limb(shR, elbowR, ar * 1.1f, ar * 0.95f, armRc);
-    p.limb(elbowR, handR, ar * 0.95f, ar * 0.8f, armRc);
+    p.bentLimb(shL, elbowL, handL, ar * 1.1f, ar * 0.95f, ar * 0.8f, armL);
+    p.bentLimb(shR, elbowR, handR, ar * 1.1f, ar * 0.95f, ar * 0.8f, armRc);
     if (has(L.shield)) {
         Vec2 s{handR.x + H * 0.02f, handR.y - H * 0.05f};
         p.metal([&](Vec2 q) { return sdCircle(q, s, H * 0.16f); }, H * 0.03f, rgb8(150, 120, 70));
@@ -513,14 +518,16 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
 
 void paintBeast(Painter& p, const BeastLook& B, float cx, float G) {
     const float Lh = B.length, Hh = B.height;
-    const Vec2 body{cx + Lh * 0.08f, G - Hh * 0.62f};
-    const Vec2 chest{cx - Lh * 0.25f, G - Hh * 0.66f};
-    const Vec2 head{cx - Lh * 0.47f, G - Hh * 0.92f};
+    // Shorter legs bring the whole body down towards the floor.
+    const float lift = Hh * 0.6f * B.legs;
+    const Vec2 body{cx + Lh * 0.08f, G - lift - Hh * 0.02f};
+    const Vec2 chest{cx - Lh * 0.25f, G - lift - Hh * 0.06f};
+    const Vec2 head{cx - Lh * 0.47f, G - lift - Hh * 0.32f};
     const float headR = Hh * 0.24f;
     Rgb fur = B.fur;
     auto furry = [&](Vec2 q) {
         float grain = fbm(q.x * 0.15f, q.y * 0.5f, 2, 3);
-        float under = clamp01((q.y - (G - Hh * 0.55f)) / (Hh * 0.25f));
+        float under = clamp01((q.y - (G - lift + Hh * 0.05f)) / (Hh * 0.25f));
         return mix(fur, B.belly, under * 0.7f) * (0.85f + 0.3f * grain);
     };
     if (B.smoke)
@@ -529,7 +536,7 @@ void paintBeast(Painter& p, const BeastLook& B, float cx, float G) {
             p.glow(c, Hh * (0.3f + 0.2f * hashUnit(i, 3)), rgb8(40, 30, 40), 0.8f);
         }
     // Tail, far legs, body, near legs, head.
-    Vec2 tailBase{cx + Lh * 0.45f, G - Hh * 0.7f};
+    Vec2 tailBase{cx + Lh * 0.45f, G - lift - Hh * 0.1f};
     Rgb tailColour = B.tail.r >= 0 ? B.tail : fur;
     if (B.thinTail) {
         Vec2 prev = tailBase;
@@ -544,11 +551,10 @@ void paintBeast(Painter& p, const BeastLook& B, float cx, float G) {
     }
     auto leg = [&](float x, bool near, bool front) {
         Rgb c = near ? fur : fur * 0.7f;
-        float top = G - Hh * 0.6f, r = Hh * (front ? 0.1f : 0.12f);
-        Vec2 knee{x + (front ? -Hh * 0.04f : Hh * 0.06f), G - Hh * 0.3f};
+        float top = G - lift, r = Hh * (front ? 0.1f : 0.12f);
+        Vec2 knee{x + (front ? -Hh * 0.04f : Hh * 0.06f), G - lift * 0.5f};
         Vec2 paw{x + (front ? -Hh * 0.08f : 0), G - Hh * 0.04f};
-        p.limb({x, top}, knee, r, r * 0.7f, c);
-        p.limb(knee, paw, r * 0.7f, r * 0.55f, c);
+        p.bentLimb({x, top}, knee, paw, r, r * 0.7f, r * 0.55f, c);
         p.ellipse(paw + Vec2{-r * 0.3f, 0}, r * 0.9f, r * 0.5f, c * 0.9f);
     };
     leg(cx - Lh * 0.2f, false, true);
@@ -556,10 +562,10 @@ void paintBeast(Painter& p, const BeastLook& B, float cx, float G) {
     p.shapeWith([&](Vec2 q) { return sdSmoothUnion(sdEllipse(q, body, Lh * 0.45f, Hh * 0.32f), sdEllipse(q, chest, Lh * 0.22f, Hh * 0.36f), Hh * 0.15f); },
                 Hh * 0.3f, furry);
     if (B.barding.r >= 0) {
-        p.shapeWith([&](Vec2 q) { return std::max(sdEllipse(q, body, Lh * 0.4f, Hh * 0.33f), q.y - (G - Hh * 0.5f)); }, Hh * 0.15f,
+        p.shapeWith([&](Vec2 q) { return std::max(sdEllipse(q, body, Lh * 0.4f, Hh * 0.33f), q.y - (G - lift + Hh * 0.1f)); }, Hh * 0.15f,
                     [&](Vec2 q) { return B.barding * (0.9f + 0.15f * std::sin(q.x * 0.3f)); });
         for (int i = 0; i < 5; ++i)
-            p.metal([&, i](Vec2 q) { return sdCircle(q, {body.x - Lh * 0.3f + i * Lh * 0.15f, G - Hh * 0.55f}, Hh * 0.035f); }, Hh * 0.03f, rgb8(190, 190, 200));
+            p.metal([&, i](Vec2 q) { return sdCircle(q, {body.x - Lh * 0.3f + i * Lh * 0.15f, G - lift + Hh * 0.05f}, Hh * 0.035f); }, Hh * 0.03f, rgb8(190, 190, 200));
     }
     leg(cx - Lh * 0.28f, true, true);
     leg(cx + Lh * 0.25f, true, false);

@@ -22,6 +22,8 @@ public:
     void shapeWith(const Sdf& sdf, float bevel, const std::function<Rgb(Vec2)>& colour, float outline = 1.2f);
     void ellipse(Vec2 centre, float rx, float ry, Rgb colour, float bevel = -1);
     void limb(Vec2 a, Vec2 b, float r0, float r1, Rgb colour);
+    // An arm or leg bent at `joint`: one smooth shape, no seam at the elbow.
+    void bentLimb(Vec2 a, Vec2 joint, Vec2 b, float r0, float r1, float r2, Rgb colour);
     void polygon(const std::vector<Vec2>& points, Rgb colour, float bevel = 6);
     // Flat, unlit fills (glows, eyes' shine, dark mouths).
     void flat(const Sdf& sdf, Rgb colour, float alpha = 1);
@@ -101,6 +103,7 @@ struct BeastLook {
     Rgb eye = rgb8(220, 30, 30);
     bool glowingEyes = false;
     float snout = 1.0f;        // 0 a flat face, 1 a dog, 1.3 a long rat snout
+    float legs = 1.0f;         // leg length, 1 a hound's
     bool pointedEars = true;
     bool roundEars = false;
     Rgb tail = {-1, 0, 0};     // r < 0: furry like the body

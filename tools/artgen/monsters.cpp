@@ -124,7 +124,8 @@ Canvas gateRat() {
     b.roundEars = true;
     b.thinTail = true;
     b.tail = rgb8(226, 150, 160);
-    b.tailLength = 0.55f;
+    b.tailLength = 0.75f;
+    b.legs = 0.78f;
     b.eye = rgb8(230, 30, 30);
     b.glowingEyes = true;
     paintBeast(s.p, b, s.cx + 10, s.ground);
