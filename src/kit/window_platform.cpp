@@ -357,6 +357,7 @@ std::unique_ptr<Platform> makeWindowPlatform(const Options& given) {
     // The command line beats the settings file.
     if (options.scale > 0) settings.scale = options.scale;
     if (options.fullscreen) settings.fullscreen = true;
+    if (options.windowed) settings.fullscreen = false;
     auto platform = std::make_unique<WindowPlatform>(options, settings);
     if (!platform->open(options)) return nullptr;
     return platform;

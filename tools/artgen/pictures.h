@@ -1,0 +1,34 @@
+// Every picture writer of the generator. Each takes the data folder and writes
+// its files under it; each may run on its own thread.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+// image/floorN/: the view layers and the automap tiles of floor N (1..6).
+void writeFloorPictures(const std::string& dataDir, int floor);
+void writeMapTiles(const std::string& path, int floor);
+
+// image/: the frames, the title, the icons, the cursor and markers.
+void writeFramePictures(const std::string& dataDir);
+void writeTitlePicture(const std::string& dataDir);
+
+// monster/NAME and image/event/NAME: one picture per name; `description` is
+// the art brief's line for it (may be empty).
+void writeMonsterPicture(const std::string& path, const std::string& name, const std::string& description);
+void writeEventPicture(const std::string& path, const std::string& name, const std::string& description);
+
+// The monster and event pictures the content asks for.
+struct PictureRequest {
+    std::string file;         // file name as the tables and scripts give it
+    std::string description;  // the art brief's words, or empty
+};
+struct PictureList {
+    std::vector<PictureRequest> monsters;
+    std::vector<PictureRequest> events;
+};
+PictureList readPictureRequests(const std::string& contentDir);
+
+}  // namespace artgen

@@ -1,0 +1,68 @@
+// artgen_pictures DATA_DIR CONTENT_DIR [PREVIEW_DIR]
+// Draws every picture of the data folder. With a third argument it also writes
+// composed corridor previews there, for looking at the floors by eye.
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "floor_themes.h"
+#include "image_files.h"
+#include "pictures.h"
+
+using namespace artgen;
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: artgen_pictures DATA_DIR CONTENT_DIR [PREVIEW_DIR]\n");
+        return 2;
+    }
+    const std::string data = argv[1], content = argv[2];
+    std::vector<std::function<void()>> jobs;
+    for (int floor = 1; floor <= kFloorCount; ++floor) jobs.push_back([=] { writeFloorPictures(data, floor); });
+    jobs.push_back([=] { writeFramePictures(data); });
+    jobs.push_back([=] { writeTitlePicture(data); });
+    PictureList wanted = readPictureRequests(content);
+    for (const auto& m : wanted.monsters)
+        jobs.push_back([=] { writeMonsterPicture(data + "/monster/" + m.file, m.file, m.description); });
+    for (const auto& e : wanted.events)
+        jobs.push_back([=] { writeEventPicture(data + "/image/event/" + e.file, e.file, e.description); });
+    if (argc > 3) {
+        std::string preview = argv[3];
+        jobs.push_back([=] {
+            Canvas sheet(3 * 330, 2 * 330);
+            for (int floor = 1; floor <= kFloorCount; ++floor)
+                sheet.draw(renderCorridorPreview(floorTheme(floor)), (floor - 1) % 3 * 330, (floor - 1) / 3 * 330);
+            writePng(preview + "/corridors.png", sheet);
+        });
+    }
+
+    // Two workers: the build machine has two cores. Each job writes its own
+    // files, so the order they finish in changes nothing in the output.
+    std::atomic<size_t> nextJob{0};
+    std::mutex failureLock;
+    std::string failure;
+    auto worker = [&] {
+        for (size_t i; (i = nextJob++) < jobs.size();) {
+            try {
+                jobs[i]();
+            } catch (const std::exception& e) {
+                std::lock_guard<std::mutex> lock(failureLock);
+                failure = e.what();
+            }
+        }
+    };
+    std::thread helper(worker);
+    worker();
+    helper.join();
+    if (!failure.empty()) {
+        std::fprintf(stderr, "artgen_pictures: %s\n", failure.c_str());
+        return 1;
+    }
+    std::printf("artgen_pictures: %zu monster and %zu event pictures\n", wanted.monsters.size(),
+                wanted.events.size());
+    return 0;
+}
