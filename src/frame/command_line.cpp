@@ -47,12 +47,17 @@ std::string commandLineUsage() {
 std::string versionText() { return std::string("Morvaine ") + MORVAINE_VERSION; }
 
 std::string defaultDataFolder(const std::string& binaryPath) {
-    const std::string beside = folderOf(binaryPath) + "data";
-    const std::string installed = folderOf(binaryPath) + "../share/morvaine/data";
     std::error_code error;
-    if (!std::filesystem::is_directory(beside, error) && std::filesystem::is_directory(installed, error))
-        return installed;
-    return beside;
+    std::string folder = folderOf(binaryPath);
+    const std::string beside = folder + "data";
+    if (std::filesystem::is_directory(beside, error)) return beside;
+    // Started through PATH ("morvaine"): look beside the binary's own file.
+    if (folder.empty()) {
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (!error) folder = self.parent_path().string() + "/";
+    }
+    const std::string installed = folder + "../share/morvaine/data";
+    return std::filesystem::is_directory(installed, error) ? installed : beside;
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, const std::string& binaryPath,
