@@ -303,7 +303,7 @@ void WindowPlatform::show() {
             for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) pixels[i] = (pixels[i] >> 2) & 0x3F3F3F;
             SDL_UnlockSurface(composed_);
             if (overlay_.isOpen()) overlay_.draw(canvas_, settings_, shownScale());
-            else canvas_.drawText(272, 232, utf8ToSjis("一時停止中"), kWhite, 0);
+            else canvas_.drawText((kScreenWidth - 80) / 2, (kScreenHeight - 16) / 2, utf8ToSjis("一時停止中"), kWhite, 0);
         }
         if (settings_.showFrameRate) {
             canvas_.fillRect(kScreenWidth - 72, 0, 72, 18, Color{0, 0, 0});
