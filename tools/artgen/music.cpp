@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "noise.h"
@@ -346,6 +349,30 @@ std::vector<MusicFile> musicCatalogue() {
         out.push_back({numbers[i], files[i], int(std::lround(introMs)), p.once});
     }
     return out;
+}
+
+bool loopFileMatches(const std::string& path, std::string& problems) {
+    std::ifstream in(path);
+    if (!in) {
+        problems = "cannot read " + path + "\n";
+        return false;
+    }
+    std::map<int, std::pair<std::string, int>> listed;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        int number, ms;
+        std::string file;
+        if (words >> number >> file >> ms) listed[number] = {file, ms};
+    }
+    problems.clear();
+    for (const MusicFile& m : musicCatalogue()) {
+        auto it = listed.find(m.number);
+        if (it == listed.end() || it->second.first != m.file || it->second.second != m.loopStartMs)
+            problems += path + " should list music " + std::to_string(m.number) + " as " + m.file + " with loop " +
+                        std::to_string(m.loopStartMs) + " ms\n";
+    }
+    return problems.empty();
 }
 
 std::vector<float> renderMusic(int number) {

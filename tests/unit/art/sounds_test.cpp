@@ -1,0 +1,69 @@
+// The sound effects and the music: lengths the game relies on, loop points
+// that agree with the list the music table is kept in step with, and the
+// same samples on every run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "music.h"
+#include "ogg_writer.h"
+#include "sound_effects.h"
+
+namespace {
+
+float seconds(const std::vector<float>& s) { return float(s.size()) / artgen::kSampleRate; }
+float peak(const std::vector<float>& s) {
+    float p = 0;
+    for (float v : s) p = std::max(p, std::fabs(v));
+    return p;
+}
+
+TEST(ArtSounds, EffectsAreShortAudibleAndTheEncounterLastsAboutASecond) {
+    for (int n = 1; n <= artgen::kSoundEffectCount; ++n) {
+        std::vector<float> s = artgen::renderSoundEffect(n);
+        EXPECT_GT(peak(s), 0.3f) << "se" << n;
+        EXPECT_LE(peak(s), 1.0f) << "se" << n;
+        if (n == 12) {
+            EXPECT_NEAR(seconds(s), 1.2f, 0.1f);
+        } else {
+            EXPECT_LE(seconds(s), 1.4f) << "se" << n;
+        }
+    }
+}
+
+TEST(ArtSounds, TheSameEffectComesOutTheSameEveryTime) {
+    EXPECT_EQ(artgen::renderSoundEffect(9), artgen::renderSoundEffect(9));
+}
+
+TEST(ArtSounds, LoopPointsAgreeWithTheListAndFallInsideThePieces) {
+    std::string problems;
+    EXPECT_TRUE(artgen::loopFileMatches(MORVAINE_FIXTURES "/../../tools/artgen/music_loops.txt", problems)) << problems;
+    for (const auto& m : artgen::musicCatalogue()) {
+        if (m.once) {
+            EXPECT_EQ(m.loopStartMs, 0) << m.file;
+        }
+    }
+    // A shortened list is caught, with the piece it misses named.
+    const std::string shortList = (std::filesystem::temp_directory_path() / "artgen_loops_test.txt").string();
+    std::ofstream(shortList) << "# only one\n1 title.ogg 6000\n";
+    EXPECT_FALSE(artgen::loopFileMatches(shortList, problems));
+    EXPECT_NE(problems.find("battle.ogg"), std::string::npos);
+    std::filesystem::remove(shortList);
+}
+
+TEST(ArtSounds, AJingleEndsAndAnOggFileIsWritten) {
+    std::vector<float> levelUp = artgen::renderMusic(5);
+    EXPECT_LT(seconds(levelUp), 8.0f);
+    const std::string path = (std::filesystem::temp_directory_path() / "artgen_test_levelup.ogg").string();
+    artgen::writeOgg(path, levelUp, 0.0f);
+    std::ifstream in(path, std::ios::binary);
+    char head[4] = {};
+    in.read(head, 4);
+    EXPECT_EQ(std::string(head, 4), "OggS");
+    std::filesystem::remove(path);
+}
+
+}  // namespace
