@@ -38,6 +38,21 @@ int main(int argc, char** argv) {
                 sheet.draw(renderCorridorPreview(floorTheme(floor)), (floor - 1) % 3 * 330, (floor - 1) / 3 * 330);
             writePng(preview + "/corridors.png", sheet);
         });
+        // Contact sheets of the cast on the view's dim floor colour.
+        auto sheetOf = [preview](const std::vector<PictureRequest>& list, const std::string& file, bool monsters) {
+            const int cell = 300, across = 6;
+            int rows = int(list.size() + across - 1) / across;
+            Canvas sheet(across * cell, std::max(rows, 1) * cell);
+            for (int y = 0; y < sheet.height(); ++y)
+                for (int x = 0; x < sheet.width(); ++x) sheet.set(x, y, rgb8(60, 58, 64));
+            for (size_t i = 0; i < list.size(); ++i) {
+                Canvas c = monsters ? monsterPicture(list[i].file) : eventPicture(list[i].file);
+                sheet.draw(c, int(i % across) * cell + (cell - c.width()) / 2, int(i / across) * cell + cell - c.height());
+            }
+            writePng(preview + "/" + file, sheet);
+        };
+        jobs.push_back([=] { sheetOf(wanted.monsters, "monsters.png", true); });
+        jobs.push_back([=] { sheetOf(wanted.events, "events.png", false); });
     }
 
     // Two workers: the build machine has two cores. Each job writes its own

@@ -99,7 +99,8 @@ void addOutline(Canvas& c, Rgb colour, float radius) {
                     float dist = std::sqrt(float(i * i + j * j));
                     if (dist > radius + 0.5f) continue;
                     float fall = clamp01(radius + 0.5f - dist);
-                    best = std::max(best, c.at(x + i, y + j).a * fall);
+                    // Soft glows and hazes get no rim: only solid parts count.
+                    best = std::max(best, smoothstep(0.45f, 0.9f, c.at(x + i, y + j).a) * fall);
                 }
             ring[static_cast<size_t>(y) * w + x] = best;
         }
