@@ -258,6 +258,8 @@ bool WindowPlatform::pumpMessages() {
     if (overlay_.isOpen() || (focusLost_ && settings_.pauseWhenUnfocused))
         if (!runPaused()) return false;
     readHeldInput();
+    // One recorded line per frame of the game loop, as headless replays read them.
+    if (!closing_) recorder_.addFrame(held_);
     return !closing_;
 }
 
@@ -285,7 +287,6 @@ bool WindowPlatform::runPaused() {
 }
 
 void WindowPlatform::present() {
-    recorder_.addFrame(held_);
     finishFrame();
     showAndPace();
 }
