@@ -400,6 +400,12 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
     float ar = L.skeleton ? armR * 0.4f : armR;
     p.bentLimb(shL, elbowL, handL, ar * 1.1f, ar * 0.95f, ar * 0.8f, armL);
     p.bentLimb(shR, elbowR, handR, ar * 1.1f, ar * 0.95f, ar * 0.8f, armRc);
+    // Rounded shoulders over the joins: plates on armour, cloth otherwise.
+    if (!L.skeleton && !L.handsTogether)
+        for (Vec2 sh : {shL, shR}) {
+            if (L.torsoMetal) p.metal([=](Vec2 q) { return sdEllipse(q, sh + Vec2{0, -H * 0.005f}, ar * 1.7f, ar * 1.35f); }, ar, L.torso * 0.95f);
+            else p.ellipse(sh, ar * 1.35f, ar * 1.2f, armColour);
+        }
     if (has(L.shield)) {
         Vec2 s{handR.x + H * 0.02f, handR.y - H * 0.05f};
         p.metal([&](Vec2 q) { return sdCircle(q, s, H * 0.16f); }, H * 0.03f, rgb8(150, 120, 70));

@@ -804,18 +804,28 @@ Canvas mirrorPhantom() {
     Painter& p = s.p;
     const float cy = s.ground - 110;
     drawMirror(p, {s.cx, cy}, 70, 104);
-    // The pale woman leans out of the glass.
+    // The pale woman leans out of the glass: long hair, a body that trails
+    // away into the mirror, arms reaching for the viewer.
     const Rgb pale = rgb8(214, 226, 240);
     Canvas ghost(kSize, kSize);
     Painter g(ghost);
-    g.shape([&](Vec2 q) { return sdBox(q, {s.cx, cy - 30}, 26, 40, 20); }, 30, pale * 0.9f);
-    g.shape([&](Vec2 q) { return sdPolygon(q, {{s.cx - 40, cy - 10}, {s.cx + 40, cy - 10}, {s.cx + 70, cy + 80}, {s.cx - 70, cy + 80}}); }, 24, pale * 0.85f);
-    g.shape([&](Vec2 q) { return sdBox(q, {s.cx, cy - 72}, 26, 40, 22); }, 14, rgb8(230, 236, 246));
-    g.ellipse({s.cx, cy - 82}, 20, 24, rgb8(236, 240, 248));
-    g.eyes({s.cx - 8, cy - 84}, {s.cx + 8, cy - 84}, 3.5f, rgb8(120, 200, 255), true);
-    g.flat([&](Vec2 q) { return sdEllipse(q, {s.cx, cy - 68}, 5, 3); }, rgb8(80, 100, 140));
+    const Vec2 head{s.cx, cy - 62};
+    g.shape([&](Vec2 q) { return sdSmoothUnion(sdEllipse(q, head + Vec2{0, 6}, 27, 30), sdBox(q, head + Vec2{0, 40}, 30, 36, 14), 10); }, 14,
+            rgb8(200, 212, 232));
+    g.shapeWith([&](Vec2 q) {
+        float t = clamp01((q.y - (cy - 40)) / 150);
+        float half = 30 + 20 * std::sin(t * 3.0f) - 26 * t * t + 5 * std::sin(q.y * 0.2f) * t;
+        return std::max(std::fabs(q.x - s.cx - 6 * std::sin(t * 4)) - half, std::max(cy - 40 - q.y, q.y - (cy + 95)));
+    }, 20, [&](Vec2 q) { return pale * (0.95f - 0.35f * clamp01((q.y - cy) / 100)); });
     for (int side = -1; side <= 1; side += 2)
-        g.limb({s.cx + side * 34.0f, cy - 40}, {s.cx + side * 96.0f, cy + 10}, 8, 5, pale * 0.9f);
+    {
+        g.bentLimb({s.cx + side * 26.0f, cy - 28}, {s.cx + side * 52.0f, cy + 8}, {s.cx + side * 76.0f, cy + 26}, 6, 4.5f, 3.5f, pale * 0.92f);
+        g.ellipse({s.cx + side * 79.0f, cy + 29}, 6, 5, pale);
+    }
+    g.ellipse(head, 19, 23, rgb8(236, 240, 248));
+    g.eyes(head + Vec2{-7, -1}, head + Vec2{7, -1}, 3.5f, rgb8(120, 200, 255), true);
+    g.flat([&](Vec2 q) { return sdEllipse(q, head + Vec2{0, 12}, 4, 3); }, rgb8(80, 100, 140));
+    g.shape([&](Vec2 q) { return sdSubtract(sdEllipse(q, head + Vec2{0, -6}, 21, 19), sdEllipse(q, head + Vec2{0, 10}, 24, 16)); }, 8, rgb8(200, 212, 232));
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             Rgba px = ghost.at(x, y);
