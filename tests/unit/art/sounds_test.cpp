@@ -54,6 +54,24 @@ TEST(ArtSounds, LoopPointsAgreeWithTheListAndFallInsideThePieces) {
     std::filesystem::remove(shortList);
 }
 
+TEST(ArtSounds, LoopingPiecesJoinWithoutAClick) {
+    // At the end a looping piece jumps back to its loop point; the step there
+    // must be of the size the music's own steps have (a cut-off tail or a
+    // missing intro fade would be many times larger).
+    for (int number : {21, 11}) {
+        std::vector<float> s = artgen::renderMusic(number);
+        int loopMs = 0;
+        for (const auto& m : artgen::musicCatalogue())
+            if (m.number == number) loopMs = m.loopStartMs;
+        size_t loopAt = size_t(loopMs) * artgen::kSampleRate / 1000;
+        ASSERT_LT(loopAt, s.size());
+        double typical = 0;
+        for (size_t i = 1; i < s.size(); ++i) typical += std::fabs(s[i] - s[i - 1]);
+        typical /= double(s.size() - 1);
+        EXPECT_LT(std::fabs(s.back() - s[loopAt]), 4 * typical) << "music " << number;
+    }
+}
+
 TEST(ArtSounds, AJingleEndsAndAnOggFileIsWritten) {
     std::vector<float> levelUp = artgen::renderMusic(5);
     EXPECT_LT(seconds(levelUp), 8.0f);
