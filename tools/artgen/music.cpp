@@ -31,6 +31,10 @@ float pitchOf(const Scale& scale, int root, int degree) {
     return float(root + scale[degree - octave * 7] + 12 * octave);
 }
 
+// The tune moves between these scale steps above the tonic: high enough to
+// sing over the harp, low enough not to shrill.
+constexpr int kTuneLow = 3, kTuneHigh = 12;
+
 enum class Accompaniment { Arpeggio, Pad, March, Waltz, Drive, Hymn };
 enum class Drums { None, Soft, March, Battle, Heavy };
 
@@ -211,7 +215,7 @@ private:
                     for (int k : chordDegrees(chords[b]))
                         for (int o = -7; o <= 14; o += 7) {
                             int cand = k + o;
-                            if (cand < 4 || cand > 14) continue;
+                            if (cand < kTuneLow || cand > kTuneHigh) continue;
                             int d = std::abs(cand - current) + (dice.below(3) == 0 ? 1 : 0);
                             if (d < bestDist) bestDist = d, best = cand;
                         }
@@ -220,7 +224,7 @@ private:
                     int step = dice.below(7) - 3;
                     if (step == 0) step = 1;
                     if (std::abs(step) == 3) step = step > 0 ? 2 : -2;
-                    target = std::clamp(current + step, 4, 14);
+                    target = std::clamp(current + step, kTuneLow, kTuneHigh);
                 }
                 current = target;
                 tune.push_back(len);

@@ -52,6 +52,22 @@ int main(int argc, char** argv) {
             writePng(preview + "/" + file, sheet);
         };
         jobs.push_back([=] { sheetOf(wanted.monsters, "monsters.png", true); });
+        // Each monster where the battle puts it: centred on x = 176, its foot
+        // on y = 320 of the screen, over a corridor of its own floor's look.
+        jobs.push_back([=] {
+            const int across = 6;
+            int rows = int(wanted.monsters.size() + across - 1) / across;
+            Canvas sheet(across * 320, std::max(rows, 1) * 320);
+            std::vector<Canvas> corridors;
+            for (int floor = 1; floor <= kFloorCount; ++floor) corridors.push_back(renderCorridorPreview(floorTheme(floor)));
+            for (size_t i = 0; i < wanted.monsters.size(); ++i) {
+                int ox = int(i % across) * 320, oy = int(i / across) * 320;
+                sheet.draw(corridors[i % kFloorCount], ox, oy);
+                Canvas m = monsterPicture(wanted.monsters[i].file);
+                sheet.draw(m, ox + 160 - m.width() / 2, oy + std::max(304 - m.height(), -16));
+            }
+            writePng(preview + "/battles.png", sheet);
+        });
         jobs.push_back([=] { sheetOf(wanted.events, "events.png", false); });
     }
 
