@@ -439,7 +439,7 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
             p.ellipse(head, headRx, headRy, L.skin);
             // Face: eyes, brows, a nose shadow, the mouth.
             float ey = head.y - headRy * 0.05f;
-            p.eyes({cx - headRx * 0.38f, ey}, {cx + headRx * 0.38f, ey}, headRx * 0.17f, L.eyeColour, L.glowingEyes);
+            p.eyes({cx - headRx * 0.38f, ey}, {cx + headRx * 0.38f, ey}, headRx * 0.2f, L.eyeColour, L.glowingEyes);
             for (int side = -1; side <= 1; side += 2)
                 p.flat([&](Vec2 q) { return sdCapsule(q, {cx + side * headRx * 0.18f, ey - headRy * 0.22f}, {cx + side * headRx * 0.58f, ey - headRy * 0.26f}, headRx * 0.05f, headRx * 0.04f); },
                        L.hair * 0.8f);

@@ -46,7 +46,7 @@ Canvas leader() {
     l.eyeColour = rgb8(60, 90, 60);
     paintPerson(s.p, l, s.cx, s.ground);
     // The hood lies on her shoulders; a scar over one eyebrow.
-    s.p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, s.ground - 222 * 0.8f}, 40, 12); }, 8, rgb8(50, 100, 56));
+    s.p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, s.ground - 222 * 0.8f + 2}, 30, 9); }, 6, rgb8(50, 100, 56));
     Vec2 brow{s.cx + 8, s.ground - 222 + 14};
     s.p.flat([&](Vec2 q) { return sdCapsule(q, brow + Vec2{0, -6}, brow + Vec2{3, 6}, 1, 1); }, rgb8(150, 80, 80));
     return s.canvas;
@@ -430,7 +430,7 @@ Canvas pit() {
         else if (t < 0.75f) x = 1 - 8 * (t - 0.5f), y = 1;
         else x = -1, y = 1 - 8 * (t - 0.75f);
         float jag = 1 + 0.12f * (hashUnit(i, 4) - 0.5f);
-        hole.push_back({c.x + x * 100 * jag * (y > 0 ? 1.1f : 0.85f), c.y + y * 34 * jag});
+        hole.push_back({c.x + x * 74 * jag * (y > 0 ? 1.1f : 0.85f), c.y + y * 24 * jag});
     }
     std::vector<Vec2> rim;
     for (Vec2 v : hole) rim.push_back(c + (v - c) * 1.12f);
@@ -461,10 +461,12 @@ Canvas acidMist() {
         p.flat([=](Vec2 q) { return sdCapsule(q, {x, s.ground - 6}, {x + 10, s.ground - 14}, 1.5f, 1); }, rgb8(20, 40, 10));
     }
     Dice d(21);
-    for (int i = 0; i < 26; ++i) {
-        Vec2 c{s.cx + d.range(-100, 100), s.ground - d.range(10, 150)};
-        float r = d.range(20, 44);
-        p.glow(c, r, rgb8(140, 220, 60), 0.55f);
+    for (int i = 0; i < 40; ++i) {
+        // Denser and wider near the floor, thinning as it rises.
+        float rise = d.range(0, 1);
+        Vec2 c{s.cx + d.range(-100, 100) * (1 - rise * 0.4f), s.ground - 10 - rise * 150};
+        float r = d.range(24, 46) * (1 - rise * 0.3f);
+        p.glow(c, r, rgb8(170, 240, 80), 0.45f * (1 - rise * 0.5f));
     }
     for (int i = 0; i < 12; ++i) p.glow({s.cx + d.range(-90, 90), s.ground - d.range(20, 120)}, 6, rgb8(220, 255, 140), 0.9f);
     return s.canvas;

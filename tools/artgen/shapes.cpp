@@ -106,7 +106,7 @@ void addOutline(Canvas& c, Rgb colour, float radius) {
                     if (dist > radius + 0.5f) continue;
                     float fall = clamp01(radius + 0.5f - dist);
                     // Soft glows and hazes get no rim: only solid parts count.
-                    best = std::max(best, smoothstep(0.45f, 0.9f, c.at(x + i, y + j).a) * fall);
+                    best = std::max(best, smoothstep(0.75f, 0.95f, c.at(x + i, y + j).a) * fall);
                 }
             ring[static_cast<size_t>(y) * w + x] = best;
         }
