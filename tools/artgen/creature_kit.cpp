@@ -252,9 +252,6 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
     const Rgb trim = has(L.torsoTrim) ? L.torsoTrim : L.torso * 0.7f;
     const float legR = H * 0.045f * b, armR = H * 0.036f * b;
 
-    if (L.skeleton) {
-        // Bones under a cloak: the cloak is the torso colour.
-    }
     // Behind the body: cape and wings.
     if (has(L.cape)) {
         float bottom = L.pose == Pose::Standing ? G - 4 : G - H * 0.1f;
