@@ -85,9 +85,9 @@ void paintSolid(Canvas& c, Box b, const Sdf& sdf, float bevel, const std::functi
         // Specular: half vector between light and a viewer straight ahead.
         float hx = lx, hy = ly, hz = lz + 1;
         float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-        float spec = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hl), light.gloss) * light.shine;
+        float glint = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hl), light.gloss) * light.shine;
         Rgb base = albedo(p);
-        Rgb lit = base * (light.ambient + light.key * diffuse + light.fill * back) + light.key * spec;
+        Rgb lit = base * (light.ambient + light.key * diffuse + light.fill * back) + light.key * glint;
         if (outline > 0) lit = lit * (0.35f + 0.65f * smoothstep(0, outline, -d));
         c.blend(x, y, lit, cover);
     });
