@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "music.h"
 #include "ogg_writer.h"
@@ -52,6 +54,26 @@ TEST(ArtSounds, LoopPointsAgreeWithTheListAndFallInsideThePieces) {
     EXPECT_FALSE(artgen::loopFileMatches(shortList, problems));
     EXPECT_NE(problems.find("battle.ogg"), std::string::npos);
     std::filesystem::remove(shortList);
+}
+
+TEST(ArtSounds, TheMusicTableNamesEveryPieceWithItsLoopPoint) {
+    // The content's music table (number, label, file, loopStartMs) must play
+    // each generated piece from the loop point it was made for.
+    std::ifstream in(MORVAINE_FIXTURES "/../../content/common_data/music_data.csv");
+    ASSERT_TRUE(in.good());
+    std::map<int, std::pair<std::string, int>> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == ';') continue;
+        std::vector<std::string> f;
+        std::stringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');) f.push_back(field);
+        if (f.size() >= 4) rows[std::stoi(f[0])] = {f[2], std::stoi(f[3])};
+    }
+    for (const auto& m : artgen::musicCatalogue()) {
+        ASSERT_TRUE(rows.count(m.number)) << "music " << m.number << " missing";
+        EXPECT_EQ(rows[m.number].first, m.file);
+        EXPECT_EQ(rows[m.number].second, m.loopStartMs) << m.file;
+    }
 }
 
 TEST(ArtSounds, LoopingPiecesJoinWithoutAClick) {
