@@ -76,6 +76,24 @@ void Painter::metal(const Sdf& sdf, float bevel, Rgb colour) {
     light = keep;
 }
 
+Rgb namedColour(const std::string& words, Rgb otherwise) {
+    static const std::pair<const char*, Rgb> colours[] = {
+        {"crimson", rgb8(150, 20, 30)}, {"red", rgb8(180, 40, 36)},     {"orange", rgb8(220, 120, 40)},
+        {"gold", rgb8(220, 176, 70)},   {"yellow", rgb8(220, 200, 70)}, {"green", rgb8(70, 130, 60)},
+        {"teal", rgb8(40, 140, 140)},   {"blue", rgb8(50, 90, 170)},    {"purple", rgb8(110, 50, 140)},
+        {"violet", rgb8(130, 70, 180)}, {"pink", rgb8(220, 140, 160)},  {"brown", rgb8(120, 80, 48)},
+        {"black", rgb8(40, 36, 44)},    {"white", rgb8(228, 228, 232)}, {"silver", rgb8(190, 196, 206)},
+        {"grey", rgb8(120, 120, 126)},  {"gray", rgb8(120, 120, 126)},
+    };
+    size_t best = std::string::npos;
+    Rgb found = otherwise;
+    for (const auto& [word, colour] : colours) {
+        size_t at = words.find(word);
+        if (at < best) best = at, found = colour;
+    }
+    return found;
+}
+
 void drawMirror(Painter& p, Vec2 c, float rx, float ry) {
     p.shapeWith([=](Vec2 q) { return sdEllipse(q, c, rx - 8, ry - 8); }, 20, [=](Vec2 q) {
         float t = clamp01((q.y - (c.y - ry)) / (2 * ry));

@@ -118,6 +118,10 @@ struct BeastLook {
 
 void paintBeast(Painter& p, const BeastLook& look, float centreX, float ground);
 
+// The colour a description names first ("crimson", "pale blue" ...), or
+// `otherwise`. `words` is in lower case.
+Rgb namedColour(const std::string& words, Rgb otherwise);
+
 // A gilded oval mirror of radii rx, ry, its glass dark.
 void drawMirror(Painter& p, Vec2 centre, float rx, float ry);
 

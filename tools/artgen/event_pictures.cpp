@@ -1,6 +1,7 @@
 // Event pictures: the people of the story and the things the hero finds,
 // shown by the scripts (`img NAME`), standing on the view's floor like the
 // monsters and within 240 x 240.
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -579,15 +580,28 @@ const std::map<std::string, std::function<Canvas()>>& catalogue() {
     return r;
 }
 
-// Something the generator has no drawing for: a glowing relic on a plinth,
-// its colour taken from the name.
-Canvas genericThing(const std::string& name) {
+// Something the generator has no drawing for: a person if the brief's words
+// speak of one, otherwise a glowing relic on a plinth, coloured as the
+// description says (or by the name).
+Canvas genericThing(const std::string& name, const std::string& description) {
     std::uint32_t h = 2166136261U;
     for (unsigned char ch : name) h = (h ^ ch) * 16777619U;
     Dice d(h);
+    std::string words = description;
+    for (char& ch : words) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    Rgb colour = namedColour(words, {d.range(0.3f, 1), d.range(0.3f, 1), d.range(0.3f, 1)});
     Stage s;
     s.shadow(60);
-    Rgb colour{d.range(0.3f, 1), d.range(0.3f, 1), d.range(0.3f, 1)};
+    for (const char* person : {"man", "woman", "girl", "boy", "child", "old ", "soldier", "knight", "maid", "priest", "king", "queen"}) {
+        if (words.find(person) == std::string::npos) continue;
+        PersonLook l;
+        l.height = 214;
+        l.torso = colour;
+        l.arms = colour * 0.9f;
+        l.legs = colour * 0.6f;
+        paintPerson(s.p, l, s.cx, s.ground);
+        return s.canvas;
+    }
     s.p.shape([&](Vec2 q) { return sdBox(q, {s.cx, s.ground - 30}, 40, 30, 4); }, 8, rgb8(130, 126, 122));
     s.p.glow({s.cx, s.ground - 100}, 70, colour, 0.6f);
     s.p.shape([&](Vec2 q) { return sdCircle(q, {s.cx, s.ground - 96}, 30); }, 20, colour);
@@ -596,15 +610,15 @@ Canvas genericThing(const std::string& name) {
 
 }  // namespace
 
-Canvas eventPicture(const std::string& file) {
+Canvas eventPicture(const std::string& file, const std::string& description) {
     auto it = catalogue().find(file.substr(0, file.find('.')));
-    Canvas c = it != catalogue().end() ? it->second() : genericThing(file);
+    Canvas c = it != catalogue().end() ? it->second() : genericThing(file, description);
     addOutline(c, rgb8(12, 8, 14), 1.3f);
     return c;
 }
 
-void writeEventPicture(const std::string& path, const std::string& name, const std::string&) {
-    writePicture(path, eventPicture(name));
+void writeEventPicture(const std::string& path, const std::string& name, const std::string& description) {
+    writePicture(path, eventPicture(name, description));
 }
 
 }  // namespace artgen

@@ -6,6 +6,7 @@
 // Every picture stands on the view's floor: the game puts its bottom edge at
 // y = 320 and centres it on x = 176. Ordinary monsters fit 240 x 240, bosses
 // 300 x 290, so they never cover the whole view.
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -51,32 +52,64 @@ const std::map<std::string, std::function<Canvas()>>& roster() {
 
 std::string stem(const std::string& file) { return file.substr(0, file.find('.')); }
 
-// A creature for a name the generator has no drawing for: a slime whose
-// colour, size and eyes come from the name, so each stays distinct.
-Canvas genericMonster(const std::string& name) {
+bool mentions(const std::string& text, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (text.find(w) != std::string::npos) return true;
+    return false;
+}
+
+// A creature for a name the generator has no drawing for. The brief's words
+// choose its body (a beast, a person or an ooze) and its colour; the name
+// varies the rest, so each stays distinct.
+Canvas genericMonster(const std::string& name, const std::string& description) {
     Dice dice(nameSeed(name));
+    std::string words = description;
+    for (char& ch : words) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    Rgb colour = namedColour(words, {dice.range(0.25f, 0.85f), dice.range(0.25f, 0.85f), dice.range(0.25f, 0.85f)});
     Stage s(kMonsterSize, kMonsterSize);
     s.shadow(90);
-    Rgb body{dice.range(0.25f, 0.85f), dice.range(0.25f, 0.85f), dice.range(0.25f, 0.85f)};
-    float w = dice.range(60, 100), h = dice.range(50, 90);
-    s.p.light.shine = 0.8f;
-    s.p.shape([=](Vec2 q) { return sdSmoothUnion(sdEllipse(q, {s.cx, s.ground - h}, w, h), sdBox(q, {s.cx, s.ground - 10}, w + 8, 10, 8), 20); },
-              std::min(w, h) * 0.6f, body);
-    blobEyes(s.p, {s.cx, s.ground - h * 1.3f}, w * 0.32f, 10 + dice.range(0, 5));
+    if (mentions(words, {"hound", "dog", "wolf", "rat", "beast", "boar", "cat", "bear", "fox"})) {
+        BeastLook b;
+        b.fur = colour;
+        b.belly = colour * 1.3f;
+        b.length = dice.range(150, 175);
+        b.height = dice.range(100, 130);
+        b.glowingEyes = true;
+        paintBeast(s.p, b, s.cx + 6, s.ground);
+    } else if (mentions(words, {"knight", "guard", "soldier", "mage", "sorcerer", "wizard", "man ", "woman", "warrior", "priest",
+                                "king", "queen", "thief", "assassin", "captain", "scribe", "witch", "figure"})) {
+        PersonLook l;
+        l.height = 220;
+        l.torso = colour;
+        l.arms = colour * 0.9f;
+        l.robe = mentions(words, {"robe", "mage", "sorcerer", "wizard", "priest", "witch"});
+        l.robeColour = colour;
+        l.torsoMetal = mentions(words, {"armour", "armor", "plate", "knight"});
+        l.headgear = l.torsoMetal ? Headgear::Helmet : mentions(words, {"hood"}) ? Headgear::Hood : Headgear::None;
+        l.headColour = l.torsoMetal ? rgb8(170, 170, 180) : colour * 0.8f;
+        l.weapon = l.robe ? Weapon::Staff : Weapon::Sword;
+        paintPerson(s.p, l, s.cx, s.ground);
+    } else {
+        float w = dice.range(60, 100), h = dice.range(50, 90);
+        s.p.light.shine = 0.8f;
+        s.p.shape([=](Vec2 q) { return sdSmoothUnion(sdEllipse(q, {s.cx, s.ground - h}, w, h), sdBox(q, {s.cx, s.ground - 10}, w + 8, 10, 8), 20); },
+                  std::min(w, h) * 0.6f, colour);
+        blobEyes(s.p, {s.cx, s.ground - h * 1.3f}, w * 0.32f, 10 + dice.range(0, 5));
+    }
     return s.canvas;
 }
 
 }  // namespace
 
-Canvas monsterPicture(const std::string& file) {
+Canvas monsterPicture(const std::string& file, const std::string& description) {
     auto it = roster().find(stem(file));
-    Canvas c = it != roster().end() ? it->second() : genericMonster(file);
+    Canvas c = it != roster().end() ? it->second() : genericMonster(file, description);
     addOutline(c, rgb8(12, 8, 14), 1.3f);
     return c;
 }
 
-void writeMonsterPicture(const std::string& path, const std::string& name, const std::string&) {
-    writePicture(path, monsterPicture(name));
+void writeMonsterPicture(const std::string& path, const std::string& name, const std::string& description) {
+    writePicture(path, monsterPicture(name, description));
 }
 
 }  // namespace artgen

@@ -1,6 +1,7 @@
 // artgen_pictures DATA_DIR CONTENT_DIR [PREVIEW_DIR]
 // Draws every picture of the data folder. With a third argument it also writes
-// composed corridor previews there, for looking at the floors by eye.
+// contact sheets there (the corridors, the monsters, the monsters in battle,
+// the event pictures), for looking at everything by eye at once.
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
             for (int y = 0; y < sheet.height(); ++y)
                 for (int x = 0; x < sheet.width(); ++x) sheet.set(x, y, rgb8(60, 58, 64));
             for (size_t i = 0; i < list.size(); ++i) {
-                Canvas c = monsters ? monsterPicture(list[i].file) : eventPicture(list[i].file);
+                Canvas c = monsters ? monsterPicture(list[i].file, list[i].description) : eventPicture(list[i].file, list[i].description);
                 sheet.draw(c, int(i % across) * cell + (cell - c.width()) / 2, int(i / across) * cell + cell - c.height());
             }
             writePng(preview + "/" + file, sheet);
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
             for (size_t i = 0; i < wanted.monsters.size(); ++i) {
                 int ox = int(i % across) * 320, oy = int(i / across) * 320;
                 sheet.draw(corridors[i % kFloorCount], ox, oy);
-                Canvas m = monsterPicture(wanted.monsters[i].file);
+                Canvas m = monsterPicture(wanted.monsters[i].file, wanted.monsters[i].description);
                 sheet.draw(m, ox + 160 - m.width() / 2, oy + std::max(304 - m.height(), -16));
             }
             writePng(preview + "/battles.png", sheet);
