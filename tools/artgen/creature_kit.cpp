@@ -50,6 +50,8 @@ void Painter::glow(Vec2 centre, float radius, Rgb colour, float strength) {
                 px.r = std::min(1.0f, px.r + colour.r * a);
                 px.g = std::min(1.0f, px.g + colour.g * a);
                 px.b = std::min(1.0f, px.b + colour.b * a);
+                // Haze over haze grows thicker.
+                px.a = std::min(1.0f, px.a + a * 0.5f * (1 - px.a));
             } else {
                 c.blend(x, y, colour, a * 0.8f);
             }
@@ -316,6 +318,13 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
         footL = {cx - H * 0.17f, G - H * 0.03f};
         footR = {cx + H * 0.17f, G - H * 0.03f};
     }
+    if (!L.robe && !L.skeleton) {
+        // The seat of the breeches joins both legs under the belt.
+        p.shape([&](Vec2 q) {
+            return sdPolygon(q, {{cx - hw * 1.02f, hipY - H * 0.03f}, {cx + hw * 1.02f, hipY - H * 0.03f},
+                                 {cx + hw * 0.9f, hipY + H * 0.07f}, {cx, hipY + H * 0.1f}, {cx - hw * 0.9f, hipY + H * 0.07f}});
+        }, H * 0.03f, L.legs);
+    }
     if (!L.robe) {
         Rgb legColour = L.skeleton ? rgb8(220, 214, 190) : L.legs;
         float lr = L.skeleton ? legR * 0.4f : legR;
@@ -359,6 +368,9 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
                    torsoColour * 0.5f, 0.6f);
         } else {
             p.shape(torso, H * 0.06f, torsoColour);
+            // The neck opening of a tunic or jerkin.
+            p.flat([&](Vec2 q) { return sdPolygon(q, {{cx - sw * 0.32f, shoulderY}, {cx + sw * 0.32f, shoulderY}, {cx, shoulderY + H * 0.07f}}); },
+                   torsoColour * 0.55f, 0.8f);
         }
         if (has(L.tabard))
             p.shapeWith([&](Vec2 q) {
