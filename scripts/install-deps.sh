@@ -7,7 +7,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   fontconfig libfontconfig-dev fonts-ipafont-gothic
   libpng-dev zlib1g-dev libvorbis-dev libogg-dev
-  clang libclang-rt-dev python3 valgrind
+  xvfb xauth python3 libxtst6   # the windowed game's replay test presses keys in a virtual display
+  clang libclang-rt-dev valgrind   # fuzzing, and profiling the benchmark
 )
 
 missing=()

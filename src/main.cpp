@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
         std::fputs(commandLineUsage().c_str(), stdout);
         return 0;
     }
+    if (commandLine.showVersion) {
+        std::printf("%s\n", versionText().c_str());
+        return 0;
+    }
 
     const double startUp = wallMs();
     if (!configureSystem(commandLine.kit)) {

@@ -22,7 +22,9 @@ void learnSpell(HeroState& hero, int action) {
 
 std::uint32_t addCapped(std::uint32_t value, int gain, std::uint32_t cap) {
     const std::int64_t sum = static_cast<std::int64_t>(value) + gain;
-    if (sum > static_cast<std::int64_t>(cap)) return cap;
+    // Gold from selling has no cap; a reward stops at the cap but never takes
+    // away what the hero already holds above it.
+    if (sum > static_cast<std::int64_t>(cap)) return value > cap ? value : cap;
     return sum < 0 ? 0 : static_cast<std::uint32_t>(sum);
 }
 

@@ -2,6 +2,8 @@
 #include "frame/command_line.h"
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -22,16 +24,46 @@ std::string folderOf(const std::string& binaryPath) {
 }  // namespace
 
 std::string commandLineUsage() {
-    return "usage: morvaine [--data DIR] [--save-dir DIR] [--record FILE]\n"
-           "       morvaine --headless --frames N [--data DIR] [--save-dir DIR] [--seed S]\n"
-           "                [--input FILE] [--screenshot FILE.png] [--dump-state FILE.json]\n"
-           "  --bench   print the start-up time and the cost of a frame\n";
+    return "usage: morvaine [OPTION]...\n"
+           "  --data DIR             the game's data folder (default: data beside the game)\n"
+           "  --save-dir DIR         where saves and settings go (default: your own data folder)\n"
+           "  --scale N              window scale, a whole number 1 to 16 (default: largest that fits)\n"
+           "  --fullscreen           start in fullscreen (F11 or Alt+Enter switch while playing)\n"
+           "  --windowed             start in a window, whatever the settings say\n"
+           "  --seed S               the seed of the random numbers (replays)\n"
+           "  --record FILE          write every frame's keys to FILE, to replay a session\n"
+           "  --headless             run without a window (needs --frames)\n"
+           "  --frames N             headless: run N frames, then stop\n"
+           "  --input FILE           headless: the keys to play, as --record writes them\n"
+           "  --screenshot FILE.png  headless: the screen when the run stops\n"
+           "  --dump-state FILE.json headless: the game's state when the run stops\n"
+           "  --bench                print the start-up time and the cost of a frame\n"
+           "  --read-spell SPELL     check an inheritance spell written down, then stop\n"
+           "  --version              print the game's version\n"
+           "  --help                 print this list\n"
+           "Keys while playing: F1 settings, F2 frame rate, F11 fullscreen, F12 screenshot.\n";
+}
+
+std::string versionText() { return std::string("Morvaine ") + MORVAINE_VERSION; }
+
+std::string defaultDataFolder(const std::string& binaryPath) {
+    std::error_code error;
+    std::string folder = folderOf(binaryPath);
+    const std::string beside = folder + "data";
+    if (std::filesystem::is_directory(beside, error)) return beside;
+    // Started through PATH ("morvaine"): look beside the binary's own file.
+    if (folder.empty()) {
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (!error) folder = self.parent_path().string() + "/";
+    }
+    const std::string installed = folder + "../share/morvaine/data";
+    return std::filesystem::is_directory(installed, error) ? installed : beside;
 }
 
 bool parseCommandLine(const std::vector<std::string>& args, const std::string& binaryPath,
                       CommandLine& commandLine, std::string& error) {
     CommandLine result;
-    result.kit.dataDir = folderOf(binaryPath) + "data";
+    result.kit.dataDir = defaultDataFolder(binaryPath);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         // Every option but the flags takes the next argument as its value.
@@ -50,6 +82,18 @@ bool parseCommandLine(const std::vector<std::string>& args, const std::string& b
             result.bench = true;
         } else if (option == "--help" || option == "-h") {
             result.showHelp = true;
+        } else if (option == "--version") {
+            result.showVersion = true;
+        } else if (option == "--fullscreen") {
+            result.kit.fullscreen = true;
+        } else if (option == "--windowed") {
+            result.kit.windowed = true;
+        } else if (option == "--scale") {
+            if (!value(text)) return false;
+            if (!readWhole(text, result.kit.scale) || result.kit.scale < 1 || result.kit.scale > 16) {
+                error = "--scale needs a whole number from 1 to 16, not \"" + text + "\"";
+                return false;
+            }
         } else if (option == "--frames") {
             if (!value(text)) return false;
             if (!readWhole(text, result.frames) || result.frames <= 0) {
@@ -79,6 +123,14 @@ bool parseCommandLine(const std::vector<std::string>& args, const std::string& b
             error = "unknown option \"" + option + "\"";
             return false;
         }
+    }
+    if (result.kit.fullscreen && result.kit.windowed) {
+        error = "--fullscreen and --windowed cannot both hold";
+        return false;
+    }
+    if (result.showHelp || result.showVersion) {
+        commandLine = result;
+        return true;
     }
     if (result.kit.backend == kit::Backend::Headless && result.frames == 0) {
         // A headless run with no end would never stop.

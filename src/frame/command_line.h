@@ -15,6 +15,7 @@ struct CommandLine {
     std::string dumpStateFile;       // JSON state dump when the run stops
     bool bench = false;              // print start-up and per-frame times
     bool showHelp = false;
+    bool showVersion = false;
 };
 
 // Reads the arguments after the program name. `binaryPath` is argv[0]: without
@@ -25,3 +26,8 @@ bool parseCommandLine(const std::vector<std::string>& args, const std::string& b
 
 // The usage text printed for --help and after a command-line error.
 std::string commandLineUsage();
+// "Morvaine 0.1.0", printed for --version.
+std::string versionText();
+// Where the data folder is when --data does not say: "data" beside the binary,
+// or, for an installed game (PREFIX/bin/morvaine), PREFIX/share/morvaine/data.
+std::string defaultDataFolder(const std::string& binaryPath);

@@ -43,7 +43,10 @@ void setFolders(const std::string& dataDir, const std::string& saveDir) {
 }
 
 std::string dataFilePath(const std::string& dataPath) {
-    std::string relative = dataPath;
+    // The game names files in Shift-JIS, where the second byte of a full-width
+    // character may be 0x5C; convert to the file system's UTF-8 first, so only a
+    // real backslash becomes a separator.
+    std::string relative = sjisToUtf8(dataPath);
     for (char& c : relative)
         if (c == '\\') c = '/';
     return (fs::path(folders().data) / relative).string();

@@ -12,8 +12,10 @@ public:
     HeadlessPlatform(const Options& options, std::vector<InputRun> runs)
         : SdlPlatform(options, false), runs_(std::move(runs)) {}
 
+    // Input lines count the frames of the game loop, which each start with one
+    // pump; the "Now Loading..." present before the loop takes no input.
     bool pumpMessages() override {
-        held_ = heldInFrame(runs_, frames_);
+        held_ = heldInFrame(runs_, pumps_++);
         return true;
     }
     void present() override { finishFrame(); }
@@ -23,6 +25,7 @@ public:
 
 private:
     std::vector<InputRun> runs_;
+    std::int64_t pumps_ = 0;
 };
 
 }  // namespace

@@ -48,6 +48,7 @@ struct Options {
     std::string recordFile;              // window: write the player's input in replay form
     int scale = 0;                       // window: whole-number scale, 0 = largest that fits
     bool fullscreen = false;
+    bool windowed = false;               // window: beats a fullscreen kept in the settings
 };
 
 // ---- life cycle -------------------------------------------------------------

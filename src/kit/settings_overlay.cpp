@@ -71,7 +71,7 @@ void SettingsOverlay::draw(Canvas& canvas, const WindowSettings& s, int shownSca
                                   "フレームレート表示", "非アクティブ時は一時停止", "閉じる"};
     for (int i = 0; i < static_cast<int>(Row::Count); ++i) {
         const int y = kFirstRowY + kRowStep * i;
-        if (i == row_) text(canvas, kLabelX - 20, y, "▶", kYellow);
+        if (i == row_) text(canvas, kLabelX - 20, y, "→", kYellow);
         text(canvas, kLabelX, y, labels[i], i == row_ ? kYellow : kWhite);
         text(canvas, kValueX, y, values[i].c_str(), i == row_ ? kYellow : kWhite);
     }

@@ -32,8 +32,13 @@ std::uint64_t timeSeed() {
 
 class WindowPlatform final : public SdlPlatform {
 public:
-    WindowPlatform(const Options& options, WindowSettings settings)
-        : SdlPlatform(options, true), settings_(settings), joypad_(saveFilePath("gamecontrollerdb.txt")) {}
+    // `saved` is what settings.ini holds; the command line may override some of it.
+    WindowPlatform(const Options& options, WindowSettings saved)
+        : SdlPlatform(options, true), settings_(saved), saved_(saved), joypad_(saveFilePath("gamecontrollerdb.txt")) {
+        if (options.scale > 0) settings_.scale = options.scale;
+        if (options.fullscreen) settings_.fullscreen = true;
+        if (options.windowed) settings_.fullscreen = false;
+    }
     ~WindowPlatform() override;
 
     bool open(const Options& options);
@@ -55,13 +60,14 @@ private:
     // the game waits here, its clock and state untouched.
     bool runPaused();
     void applySettings(bool resizeWindow);
-    void saveSettings();
+    void saveSettings(const WindowSettings& before);
     void toggleFullscreen();
     void takeScreenshot();
     int largestScale() const;
     int shownScale() const;
 
-    WindowSettings settings_;
+    WindowSettings settings_;   // in effect
+    WindowSettings saved_;      // in the file: a choice made on the command line is not kept
     Joypad joypad_;
     SettingsOverlay overlay_;
     ReplayWriter recorder_;
@@ -159,15 +165,24 @@ void WindowPlatform::applySettings(bool resizeWindow) {
     mustRedraw_ = true;
 }
 
-void WindowPlatform::saveSettings() {
-    if (!writeSaveFile(kSettingsFileName, formatSettings(settings_)))
+// Keeps what the player changed while playing, and only that.
+void WindowPlatform::saveSettings(const WindowSettings& before) {
+    if (settings_.musicVolume != before.musicVolume) saved_.musicVolume = settings_.musicVolume;
+    if (settings_.soundVolume != before.soundVolume) saved_.soundVolume = settings_.soundVolume;
+    if (settings_.scale != before.scale) saved_.scale = settings_.scale;
+    if (settings_.fullscreen != before.fullscreen) saved_.fullscreen = settings_.fullscreen;
+    if (settings_.showFrameRate != before.showFrameRate) saved_.showFrameRate = settings_.showFrameRate;
+    if (settings_.pauseWhenUnfocused != before.pauseWhenUnfocused)
+        saved_.pauseWhenUnfocused = settings_.pauseWhenUnfocused;
+    if (!writeSaveFile(kSettingsFileName, formatSettings(saved_)))
         std::fprintf(stderr, "morvaine: cannot write %s in %s\n", kSettingsFileName, saveFolder().c_str());
 }
 
 void WindowPlatform::toggleFullscreen() {
+    const WindowSettings before = settings_;
     settings_.fullscreen = !settings_.fullscreen;
     applySettings(!settings_.fullscreen);
-    saveSettings();
+    saveSettings(before);
 }
 
 void WindowPlatform::takeScreenshot() {
@@ -202,13 +217,15 @@ bool WindowPlatform::handleEvent(const SDL_Event& event) {
         } else if (key == SDLK_F12) {
             if (!event.key.repeat) takeScreenshot();
         } else if (key == SDLK_F2 && !overlay_.isOpen()) {
+            const WindowSettings before = settings_;
             settings_.showFrameRate = !settings_.showFrameRate;
-            saveSettings();
+            saveSettings(before);
             mustRedraw_ = true;
         } else if (overlay_.isOpen()) {
+            const WindowSettings before = settings_;
             if (overlay_.handleKey(key, settings_, largestScale())) {
                 applySettings(true);
-                saveSettings();
+                saveSettings(before);
             }
             mustRedraw_ = true;
         } else if (key == SDLK_F1) {
@@ -241,6 +258,8 @@ bool WindowPlatform::pumpMessages() {
     if (overlay_.isOpen() || (focusLost_ && settings_.pauseWhenUnfocused))
         if (!runPaused()) return false;
     readHeldInput();
+    // One recorded line per frame of the game loop, as headless replays read them.
+    if (!closing_) recorder_.addFrame(held_);
     return !closing_;
 }
 
@@ -268,7 +287,6 @@ bool WindowPlatform::runPaused() {
 }
 
 void WindowPlatform::present() {
-    recorder_.addFrame(held_);
     finishFrame();
     showAndPace();
 }
@@ -286,7 +304,7 @@ void WindowPlatform::show() {
             for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) pixels[i] = (pixels[i] >> 2) & 0x3F3F3F;
             SDL_UnlockSurface(composed_);
             if (overlay_.isOpen()) overlay_.draw(canvas_, settings_, shownScale());
-            else canvas_.drawText(272, 232, utf8ToSjis("一時停止中"), kWhite, 0);
+            else canvas_.drawText((kScreenWidth - 80) / 2, (kScreenHeight - 16) / 2, utf8ToSjis("一時停止中"), kWhite, 0);
         }
         if (settings_.showFrameRate) {
             canvas_.fillRect(kScreenWidth - 72, 0, 72, 18, Color{0, 0, 0});
@@ -354,9 +372,6 @@ std::unique_ptr<Platform> makeWindowPlatform(const Options& given) {
     std::string text;
     WindowSettings settings;
     if (readSaveFile(kSettingsFileName, text, 65536)) settings = parseSettings(text);
-    // The command line beats the settings file.
-    if (options.scale > 0) settings.scale = options.scale;
-    if (options.fullscreen) settings.fullscreen = true;
     auto platform = std::make_unique<WindowPlatform>(options, settings);
     if (!platform->open(options)) return nullptr;
     return platform;

@@ -1,2 +1,624 @@
-// Event pictures: people and things shown by the scripts, standing on the
-// view's floor like the monsters.
+// Event pictures: the people of the story and the things the hero finds,
+// shown by the scripts (`img NAME`), standing on the view's floor like the
+// monsters and within 240 x 240.
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "creature_kit.h"
+#include "noise.h"
+#include "pictures.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr int kSize = 240;
+
+struct Stage {
+    Canvas canvas{kSize, kSize};
+    Painter p{canvas};
+    float cx = kSize / 2.0f, ground = kSize - 6.0f;
+    void shadow(float rx, float strength = 0.5f) { groundShadow(canvas, {cx, ground - 2}, rx, rx * 0.12f, strength); }
+};
+
+const Rgb kIron = rgb8(80, 80, 88), kGold = rgb8(220, 176, 70), kWood = rgb8(120, 76, 40);
+
+Rgb woodGrain(Vec2 q, Rgb base, bool vertical) {
+    float along = vertical ? q.y : q.x, across = vertical ? q.x : q.y;
+    float grain = valueNoise(along * 0.05f, across * 0.5f, 3);
+    return base * (0.8f + 0.3f * grain);
+}
+
+// ---- people ----------------------------------------------------------------------------------
+
+Canvas leader() {
+    Stage s;
+    s.shadow(60);
+    PersonLook l;
+    l.height = 222;
+    l.skin = rgb8(220, 182, 156);
+    l.hair = rgb8(170, 170, 170);
+    l.cape = rgb8(50, 100, 56);
+    l.torso = rgb8(96, 80, 60);
+    l.arms = rgb8(60, 110, 64);
+    l.legs = rgb8(80, 70, 56);
+    l.eyeColour = rgb8(60, 90, 60);
+    paintPerson(s.p, l, s.cx, s.ground);
+    // The hood lies on her shoulders; a scar over one eyebrow.
+    s.p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, s.ground - 222 * 0.8f + 2}, 30, 9); }, 6, rgb8(50, 100, 56));
+    Vec2 brow{s.cx + 8, s.ground - 222 + 14};
+    s.p.flat([&](Vec2 q) { return sdCapsule(q, brow + Vec2{0, -6}, brow + Vec2{3, 6}, 1, 1); }, rgb8(150, 80, 80));
+    return s.canvas;
+}
+
+Canvas scout() {
+    Stage s;
+    s.shadow(55);
+    PersonLook l;
+    l.height = 214;
+    l.bulk = 0.85f;
+    l.headgear = Headgear::Hood;
+    l.headColour = rgb8(120, 84, 50);
+    l.skin = rgb8(226, 190, 160);
+    l.torso = rgb8(90, 110, 70);
+    l.arms = rgb8(110, 80, 50);
+    l.legs = rgb8(70, 60, 48);
+    l.weapon = Weapon::Daggers;
+    paintPerson(s.p, l, s.cx, s.ground);
+    return s.canvas;
+}
+
+Canvas prisoner() {
+    Stage s;
+    s.shadow(70);
+    PersonLook l;
+    l.height = 220;
+    l.pose = Pose::Sitting;
+    l.bulk = 0.9f;
+    l.skin = rgb8(200, 170, 146);
+    l.hair = rgb8(80, 70, 60);
+    l.beard = true;
+    l.beardColour = rgb8(90, 80, 66);
+    l.torso = rgb8(130, 120, 100);
+    l.legs = rgb8(110, 100, 84);
+    l.boots = rgb8(180, 150, 126);
+    l.twoHanded = true;
+    paintPerson(s.p, l, s.cx, s.ground);
+    // Shackles at the wrists and a chain down to the floor.
+    Vec2 hands{s.cx, s.ground - 220 * 0.8f + 220 * 0.26f + 220 * 0.26f};
+    for (int side = -1; side <= 1; side += 2)
+        s.p.metal([&](Vec2 q) { return std::fabs(sdBox(q, hands + Vec2{side * 8.0f, 0}, 8, 6, 3)) - 2; }, 2, kIron * 1.3f);
+    for (int i = 0; i < 7; ++i) {
+        Vec2 link = hands + Vec2{20.0f + i * 8, 8.0f + i * 6};
+        s.p.metal([&](Vec2 q) { return std::fabs(sdEllipse(q, link, 5, 3.5f)) - 1.3f; }, 1.5f, kIron * 1.2f);
+    }
+    return s.canvas;
+}
+
+Canvas librarian() {
+    Stage s;
+    s.shadow(55);
+    PersonLook l;
+    l.height = 214;
+    l.robe = true;
+    l.robeColour = rgb8(90, 64, 44);
+    l.torso = rgb8(84, 60, 40);
+    l.skin = rgb8(224, 190, 166);
+    l.hair = rgb8(236, 236, 236);
+    l.beard = true;
+    l.beardColour = rgb8(240, 240, 240);
+    l.glasses = true;
+    l.offHand = Weapon::Lamp;
+    paintPerson(s.p, l, s.cx, s.ground);
+    return s.canvas;
+}
+
+Canvas gardener() {
+    Stage s;
+    s.shadow(60);
+    PersonLook l;
+    l.height = 212;
+    l.skin = rgb8(214, 170, 130);
+    l.hair = rgb8(200, 200, 200);
+    l.headgear = Headgear::Hat;
+    l.headColour = rgb8(220, 190, 110);
+    l.torso = rgb8(200, 190, 160);
+    l.apron = true;
+    l.apronColour = rgb8(70, 120, 60);
+    l.legs = rgb8(110, 90, 60);
+    l.weapon = Weapon::Rake;
+    paintPerson(s.p, l, s.cx, s.ground);
+    return s.canvas;
+}
+
+Canvas maid() {
+    Stage s;
+    s.shadow(55);
+    PersonLook l;
+    l.height = 208;
+    l.bulk = 0.85f;
+    l.skin = rgb8(240, 210, 190);
+    l.hair = rgb8(90, 50, 30);
+    l.longHair = true;
+    l.robe = true;
+    l.robeColour = rgb8(36, 34, 40);
+    l.torso = rgb8(34, 32, 38);
+    l.apron = true;
+    l.headgear = Headgear::Cap;
+    l.headColour = rgb8(250, 250, 250);
+    l.handsTogether = true;
+    l.eyeColour = rgb8(70, 100, 60);
+    paintPerson(s.p, l, s.cx, s.ground);
+    // A white apron over the long dress.
+    s.p.shape([&](Vec2 q) { return sdPolygon(q, {{s.cx - 22, s.ground - 120}, {s.cx + 22, s.ground - 120}, {s.cx + 34, s.ground - 20}, {s.cx - 34, s.ground - 20}}); }, 6,
+              rgb8(244, 244, 240));
+    return s.canvas;
+}
+
+Canvas fallenFighter() {
+    Stage s;
+    Painter& p = s.p;
+    // The wall he leans on: a few stones behind him.
+    p.shapeWith([&](Vec2 q) { return sdBox(q, {s.cx, s.ground - 80}, 100, 80, 6); }, 10, [&](Vec2 q) {
+        int row = int((q.y) / 26), col = int((q.x + (row % 2) * 20) / 40);
+        return rgb8(90, 88, 92) * (0.8f + 0.3f * hashUnit(row, col, 3));
+    });
+    s.shadow(80);
+    PersonLook l;
+    l.height = 210;
+    l.pose = Pose::Sitting;
+    l.skeleton = true;
+    l.cape = rgb8(50, 90, 50);
+    paintPerson(p, l, s.cx, s.ground);
+    // His sword lies beside him.
+    p.metal([&](Vec2 q) { return sdPolygon(q, {{s.cx + 50, s.ground - 10}, {s.cx + 110, s.ground - 16}, {s.cx + 52, s.ground - 4}}); }, 3, rgb8(170, 170, 176));
+    p.metal([&](Vec2 q) { return sdCapsule(q, {s.cx + 46, s.ground - 18}, {s.cx + 48, s.ground + 2}, 2.5f, 2.5f); }, 2, kGold);
+    return s.canvas;
+}
+
+void paintThrone(Painter& p, float cx, float G, bool withCrown) {
+    const Rgb red = rgb8(130, 20, 28);
+    p.metal([&](Vec2 q) {
+        return sdUnion(sdBox(q, {cx, G - 120}, 70, 114, 10), sdCircle(q, {cx, G - 226}, 40));
+    }, 14, kGold);
+    p.shapeWith([&](Vec2 q) { return sdUnion(sdBox(q, {cx, G - 124}, 52, 96, 8), sdCircle(q, {cx, G - 214}, 30)); }, 16, [&](Vec2 q) {
+        float tuft = std::sin(q.x * 0.25f) * std::sin(q.y * 0.25f);
+        return red * (0.85f + 0.15f * tuft);
+    });
+    for (int side = -1; side <= 1; side += 2) {
+        p.metal([&](Vec2 q) { return sdBox(q, {cx + side * 80.0f, G - 76}, 16, 22, 5); }, 8, kGold * 0.95f);
+        p.metal([&](Vec2 q) { return sdBox(q, {cx + side * 78.0f, G - 30}, 12, 30, 4); }, 6, kGold * 0.85f);
+    }
+    p.shape([&](Vec2 q) { return sdBox(q, {cx, G - 56}, 64, 12, 5); }, 8, red * 1.1f);
+    p.metal([&](Vec2 q) { return sdBox(q, {cx, G - 24}, 66, 24, 4); }, 8, kGold * 0.8f);
+    if (withCrown) {
+        // A broken crown on the seat.
+        Vec2 c{cx + 6, G - 74};
+        std::vector<Vec2> crown{c + Vec2{-24, 8}, c + Vec2{-22, -10}, c + Vec2{-14, -2}, c + Vec2{-6, -16}, c + Vec2{0, -4}, c + Vec2{6, -8}, c + Vec2{10, 8}};
+        p.metal([&](Vec2 q) { return sdPolygon(q, crown); }, 3, rgb8(236, 190, 70));
+        p.metal([&](Vec2 q) { return sdPolygon(q, {c + Vec2{16, 8}, c + Vec2{18, -6}, c + Vec2{26, -14}, c + Vec2{30, 8}}); }, 3, rgb8(236, 190, 70));
+        p.flat([&](Vec2 q) { return sdCircle(q, c + Vec2{-8, 2}, 3); }, rgb8(200, 20, 40));
+    }
+}
+
+Canvas tyrantThrone() {
+    Stage s;
+    s.shadow(100);
+    paintThrone(s.p, s.cx, s.ground, false);
+    PersonLook l;
+    l.height = 200;
+    l.pose = Pose::Sitting;
+    l.bulk = 1.3f;
+    l.skin = rgb8(226, 222, 220);
+    l.hair = rgb8(30, 26, 30);
+    l.headgear = Headgear::Crown;
+    l.torso = rgb8(130, 22, 28);
+    l.torsoMetal = true;
+    l.torsoTrim = rgb8(230, 180, 60);
+    l.arms = rgb8(120, 22, 26);
+    l.legs = rgb8(100, 18, 22);
+    l.boots = rgb8(200, 150, 50);
+    l.cape = rgb8(22, 18, 24);
+    l.eyeColour = rgb8(130, 150, 170);
+    l.raisedArm = true;  // a fist raised to the chin
+    paintPerson(s.p, l, s.cx, s.ground - 30);
+    return s.canvas;
+}
+
+// ---- things ---------------------------------------------------------------------------------
+
+void paintChest(Painter& p, float cx, float G, bool open) {
+    const float w = 90, boxTop = G - 80;
+    p.shapeWith([&](Vec2 q) { return sdBox(q, {cx, G - 40}, w, 40, 4); }, 10, [&](Vec2 q) { return woodGrain(q, kWood, false); });
+    if (open) {
+        p.glow({cx, boxTop - 30}, 120, rgb8(255, 210, 90), 0.7f);
+        p.shapeWith([&](Vec2 q) { return sdPolygon(q, {{cx - w, boxTop}, {cx + w, boxTop}, {cx + w + 6, boxTop - 66}, {cx - w - 6, boxTop - 66}}); }, 10,
+                    [&](Vec2 q) { return woodGrain(q, kWood * 0.7f, false); });
+        p.flat([&](Vec2 q) { return sdBox(q, {cx, boxTop + 6}, w - 8, 8, 3); }, rgb8(255, 220, 120));
+        for (int i = 0; i < 7; ++i) {
+            Vec2 coin{cx - 60 + i * 20.0f, boxTop + 2 - (i % 2) * 6.0f};
+            p.metal([=](Vec2 q) { return sdEllipse(q, coin, 9, 5); }, 3, rgb8(250, 200, 80));
+        }
+        for (int i = 0; i < 6; ++i) p.glow({cx - 50 + i * 20.0f, boxTop - 40 - (i % 3) * 22.0f}, 8, rgb8(255, 240, 180), 0.9f);
+    } else {
+        p.shapeWith([&](Vec2 q) { return std::max(sdEllipse(q, {cx, boxTop + 4}, w, 40), q.y - boxTop); }, 14,
+                    [&](Vec2 q) { return woodGrain(q, kWood * 1.05f, false); });
+    }
+    for (float x : {-0.7f, 0.7f}) {
+        p.metal([&](Vec2 q) { return sdBox(q, {cx + x * w, G - 40}, 8, 40); }, 4, kIron);
+        if (!open) p.metal([&](Vec2 q) { return std::max(std::fabs(q.x - cx - x * w) - 8, std::max(sdEllipse(q, {cx, boxTop + 4}, w, 40), q.y - boxTop)); }, 4, kIron);
+    }
+    p.metal([&](Vec2 q) { return sdBox(q, {cx, boxTop + 12}, 14, 16, 3); }, 5, rgb8(200, 160, 60));
+    p.flat([&](Vec2 q) { return sdUnion(sdCircle(q, {cx, boxTop + 9}, 3.5f), sdBox(q, {cx, boxTop + 16}, 1.5f, 5)); }, rgb8(30, 20, 10));
+}
+
+Canvas chest(bool open) {
+    Stage s;
+    s.shadow(100);
+    paintChest(s.p, s.cx, s.ground, open);
+    return s.canvas;
+}
+
+Canvas fountain() {
+    Stage s;
+    Painter& p = s.p;
+    const float G = s.ground;
+    const Rgb stone = rgb8(170, 168, 160);
+    p.glow({s.cx, G - 90}, 120, rgb8(120, 200, 255), 0.4f);
+    p.shapeWith([&](Vec2 q) { return std::max(sdEllipse(q, {s.cx, G - 30}, 110, 30), sdBox(q, {s.cx, G - 30}, 112, 40)); }, 12,
+                [&](Vec2 q) { return stone * (0.8f + 0.3f * valueNoise(q.x * 0.2f, q.y * 0.2f, 3)); });
+    p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, G - 56}, 110, 26); }, 10, stone * 1.05f);
+    p.shapeWith([&](Vec2 q) { return sdEllipse(q, {s.cx, G - 56}, 96, 19); }, 12, [&](Vec2 q) {
+        return rgb8(140, 220, 255) * (0.8f + 0.3f * std::sin(length(q - Vec2{s.cx, G - 56}) * 0.3f));
+    }, 0.5f);
+    p.shape([&](Vec2 q) { return sdBox(q, {s.cx, G - 100}, 12, 44, 4); }, 8, stone);
+    p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, G - 146}, 46, 12); }, 8, stone * 1.05f);
+    // Water arching from the top bowl down into the basin.
+    for (int side = -1; side <= 1; side += 2)
+        for (int k = 0; k < 3; ++k) {
+            Vec2 prev{s.cx + side * (40.0f + k * 3), G - 148};
+            for (int i = 1; i <= 10; ++i) {
+                float t = i / 10.0f;
+                Vec2 next{s.cx + side * (40.0f + k * 3 + t * (30 + k * 10)), G - 148 + 90 * t * t - 10 * t};
+                p.flat([=](Vec2 q) { return sdCapsule(q, prev, next, 1.6f, 1.6f); }, rgb8(190, 238, 255), 0.75f);
+                prev = next;
+            }
+        }
+    p.flat([&](Vec2 q) { return sdCapsule(q, {s.cx, G - 150}, {s.cx, G - 190}, 3, 1.5f); }, rgb8(200, 240, 255), 0.8f);
+    p.glow({s.cx, G - 56}, 80, rgb8(150, 220, 255), 0.5f);
+    return s.canvas;
+}
+
+void paintDoorway(Painter& p, float cx, float G, bool open) {
+    const Rgb stone = rgb8(120, 118, 120);
+    auto arch = [&](float hw, float top) {
+        return [=](Vec2 q) { return sdUnion(sdBox(q, {cx, G - (top - hw) / 2 - 2}, hw, (top - hw) / 2), sdCircle(q, {cx, G - top + hw}, hw)); };
+    };
+    p.shapeWith(arch(104, 232), 10, [&](Vec2 q) {
+        int row = int(q.y / 22), col = int((q.x + (row % 2) * 15) / 30);
+        return stone * (0.75f + 0.35f * hashUnit(row, col, 7));
+    });
+    if (open) {
+        p.flat(arch(76, 204), rgb8(6, 6, 10));
+        // The door swung inwards, seen edge-on at the side.
+        p.shapeWith([&](Vec2 q) { return sdPolygon(q, {{cx + 76, G - 2}, {cx + 56, G - 20}, {cx + 56, G - 180}, {cx + 76, G - 200}}); }, 6,
+                    [&](Vec2 q) { return woodGrain(q, kWood * 0.6f, true); });
+    } else {
+        p.shapeWith(arch(76, 204), 8, [&](Vec2 q) {
+            float plank = std::fmod(q.x - cx + 200, 25.0f);
+            return woodGrain(q, kWood, true) * (plank < 2 ? 0.5f : 1.0f);
+        });
+        for (float y : {G - 50, G - 130})
+            p.metal([&, y](Vec2 q) { return std::max(sdBox(q, {cx, y}, 76, 9), arch(76, 204)(q)); }, 5, kIron);
+        Vec2 lock{cx + 30, G - 88};
+        p.metal([&](Vec2 q) { return std::max(std::fabs(sdCircle(q, lock + Vec2{0, -16}, 12)) - 3.5f, q.y - (lock.y - 12)); }, 3, rgb8(160, 160, 170));
+        p.metal([&](Vec2 q) { return sdBox(q, lock, 18, 16, 4); }, 8, rgb8(180, 140, 60));
+        p.flat([&](Vec2 q) { return sdUnion(sdCircle(q, lock + Vec2{0, -3}, 4), sdBox(q, lock + Vec2{0, 5}, 2, 6)); }, rgb8(30, 20, 10));
+    }
+}
+
+Canvas door(bool open) {
+    Stage s;
+    paintDoorway(s.p, s.cx, s.ground, open);
+    return s.canvas;
+}
+
+Canvas lever() {
+    Stage s;
+    Painter& p = s.p;
+    p.shapeWith([&](Vec2 q) { return sdBox(q, {s.cx, s.ground - 110}, 70, 104, 6); }, 8, [&](Vec2 q) {
+        int row = int(q.y / 26), col = int((q.x + (row % 2) * 20) / 40);
+        return rgb8(110, 108, 112) * (0.75f + 0.35f * hashUnit(row, col, 5));
+    });
+    Vec2 base{s.cx, s.ground - 90};
+    p.metal([&](Vec2 q) { return sdBox(q, base, 26, 40, 6); }, 8, kIron);
+    p.flat([&](Vec2 q) { return sdBox(q, base, 5, 30, 2); }, rgb8(10, 10, 12));
+    p.metal([&](Vec2 q) { return sdCapsule(q, base + Vec2{0, -20}, base + Vec2{24, -96}, 5, 4); }, 4, rgb8(140, 140, 150));
+    p.shape([&](Vec2 q) { return sdCapsule(q, base + Vec2{18, -80}, base + Vec2{28, -110}, 9, 9); }, 8, rgb8(120, 40, 30));
+    for (int i = -1; i <= 1; i += 2)
+        p.metal([&, i](Vec2 q) { return sdCircle(q, base + Vec2{i * 16.0f, 30}, 4); }, 3, kIron * 1.4f);
+    return s.canvas;
+}
+
+Canvas statue() {
+    Stage s;
+    s.shadow(70);
+    Painter& p = s.p;
+    const Rgb stone = rgb8(150, 150, 146);
+    p.shape([&](Vec2 q) { return sdBox(q, {s.cx, s.ground - 22}, 56, 22, 3); }, 8, stone * 0.85f);
+    PersonLook l;
+    l.height = 186;
+    l.robe = true;
+    l.robeColour = stone;
+    l.torso = stone;
+    l.skin = stone * 1.05f;
+    l.hair = stone * 0.95f;
+    l.longHair = true;
+    l.handsTogether = true;
+    l.eyeColour = stone * 0.6f;
+    paintPerson(p, l, s.cx, s.ground - 44);
+    // Weathering: lichen and stains.
+    Canvas& c = s.canvas;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            Rgba& px = c.at(x, y);
+            if (px.a < 0.5f) continue;
+            float grey = (px.r + px.g + px.b) / 3;
+            float stain = valueNoise(x * 0.08f, y * 0.08f, 12);
+            float k = 0.8f + 0.35f * stain;
+            px.r = px.g = px.b = grey * k;
+            if (stain > 0.72f) px.g *= 1.1f;
+        }
+    return s.canvas;
+}
+
+Canvas altar() {
+    Stage s;
+    s.shadow(90);
+    Painter& p = s.p;
+    const Rgb stone = rgb8(130, 124, 120);
+    p.shape([&](Vec2 q) { return sdBox(q, {s.cx, s.ground - 44}, 66, 44, 4); }, 10, stone);
+    p.shape([&](Vec2 q) { return sdBox(q, {s.cx, s.ground - 92}, 82, 10, 3); }, 6, stone * 1.1f);
+    p.glow({s.cx, s.ground - 110}, 90, rgb8(180, 90, 255), 0.7f);
+    p.flat([&](Vec2 q) { return std::fabs(sdEllipse(q, {s.cx, s.ground - 104}, 44, 10)) - 2.5f; }, rgb8(230, 180, 255));
+    p.flat([&](Vec2 q) {
+        Vec2 c{s.cx, s.ground - 104};
+        return std::min(std::fabs(std::fabs(q.x - c.x) * 0.23f + std::fabs(q.y - c.y) - 8) - 1.2f, std::fabs(sdEllipse(q, c, 26, 6)) - 1.2f);
+    }, rgb8(240, 210, 255));
+    for (int i = -1; i <= 1; ++i) p.flat([&, i](Vec2 q) { return sdBox(q, {s.cx + i * 36.0f, s.ground - 44}, 6, 24, 2); }, stone * 0.6f, 0.7f);
+    return s.canvas;
+}
+
+Canvas magicCircle() {
+    Stage s;
+    Painter& p = s.p;
+    const Vec2 c{s.cx, s.ground - 40};
+    const float rx = 110, ry = 34;
+    p.glow(c, 130, rgb8(80, 150, 255), 0.5f);
+    for (float k : {1.0f, 0.82f, 0.5f})
+        p.flat([=](Vec2 q) { return std::fabs(sdEllipse(q, c, rx * k, ry * k)) - 2.2f; }, rgb8(160, 210, 255));
+    std::vector<Vec2> star;
+    for (int i = 0; i < 5; ++i) {
+        float a = -1.5708f + i * 2 * 2.5133f;
+        star.push_back({c.x + std::cos(a) * rx * 0.82f, c.y + std::sin(a) * ry * 0.82f});
+    }
+    for (int i = 0; i < 5; ++i) {
+        Vec2 a = star[i], b = star[(i + 1) % 5];
+        p.flat([=](Vec2 q) { return sdCapsule(q, a, b, 1.6f, 1.6f); }, rgb8(190, 230, 255));
+    }
+    for (int i = 0; i < 16; ++i) {
+        float a = i * 0.3927f;
+        Vec2 r{c.x + std::cos(a) * rx * 0.91f, c.y + std::sin(a) * ry * 0.91f};
+        p.flat([=](Vec2 q) { return sdBox(q, r, 2.5f, 1.5f); }, rgb8(220, 240, 255));
+    }
+    for (int i = 0; i < 10; ++i) p.glow({c.x - 80 + i * 18.0f, c.y - 30 - (i * 37 % 60)}, 5, rgb8(200, 230, 255), 0.9f);
+    return s.canvas;
+}
+
+Canvas pit() {
+    Stage s;
+    Painter& p = s.p;
+    const Vec2 c{s.cx, s.ground - 40};
+    std::vector<Vec2> hole;
+    for (int i = 0; i < 24; ++i) {
+        float t = i / 24.0f;
+        // A square seen at a slant, with ragged, broken edges.
+        float x, y;
+        if (t < 0.25f) x = -1 + 8 * t, y = -1;
+        else if (t < 0.5f) x = 1, y = -1 + 8 * (t - 0.25f);
+        else if (t < 0.75f) x = 1 - 8 * (t - 0.5f), y = 1;
+        else x = -1, y = 1 - 8 * (t - 0.75f);
+        float jag = 1 + 0.12f * (hashUnit(i, 4) - 0.5f);
+        hole.push_back({c.x + x * 74 * jag * (y > 0 ? 1.1f : 0.85f), c.y + y * 24 * jag});
+    }
+    std::vector<Vec2> rim;
+    for (Vec2 v : hole) rim.push_back(c + (v - c) * 1.12f);
+    // The floor around it, flagstones seen at a slant.
+    p.shapeWith([&](Vec2 q) { return sdEllipse(q, c, 118, 44); }, 8, [&](Vec2 q) {
+        int row = int((q.y - c.y + 60) / 14), col = int((q.x - c.x + 200 + (row % 2) * 12) / 30);
+        Rgb stone = rgb8(104, 100, 98) * (0.8f + 0.3f * hashUnit(row, col, 5));
+        float joint = std::min(std::fmod(q.y - c.y + 60, 14.0f), std::fmod(q.x - c.x + 200 + (row % 2) * 12, 30.0f));
+        return joint < 1.2f ? stone * 0.55f : stone;
+    }, 0.5f);
+    p.shape([&](Vec2 q) { return sdPolygon(q, rim); }, 6, rgb8(90, 86, 84));
+    p.shapeWith([&](Vec2 q) { return sdPolygon(q, hole); }, 20, [&](Vec2 q) {
+        float t = clamp01((q.y - (c.y - 34)) / 68);
+        return mix(rgb8(60, 56, 56), rgb8(2, 2, 4), smoothstep(0.0f, 0.5f, t));
+    }, 0.5f);
+    for (int i = 0; i < 5; ++i) {
+        Vec2 rubble{c.x - 80 + i * 40.0f, c.y + 40 + (i % 2) * 4.0f};
+        p.shape([=](Vec2 q) { return sdEllipse(q, rubble, 8, 5); }, 4, rgb8(120, 116, 112));
+    }
+    return s.canvas;
+}
+
+Canvas acidMist() {
+    Stage s;
+    Painter& p = s.p;
+    for (int i = 0; i < 5; ++i) {
+        float x = s.cx - 80 + i * 40.0f;
+        p.flat([=](Vec2 q) { return sdCapsule(q, {x, s.ground - 6}, {x + 10, s.ground - 14}, 1.5f, 1); }, rgb8(20, 40, 10));
+    }
+    Dice d(21);
+    for (int i = 0; i < 40; ++i) {
+        // Denser and wider near the floor, thinning as it rises.
+        float rise = d.range(0, 1);
+        Vec2 c{s.cx + d.range(-100, 100) * (1 - rise * 0.4f), s.ground - 10 - rise * 150};
+        float r = d.range(24, 46) * (1 - rise * 0.3f);
+        p.glow(c, r, rgb8(170, 240, 80), 0.45f * (1 - rise * 0.5f));
+    }
+    for (int i = 0; i < 12; ++i) p.glow({s.cx + d.range(-90, 90), s.ground - d.range(20, 120)}, 6, rgb8(220, 255, 140), 0.9f);
+    return s.canvas;
+}
+
+Canvas sluice() {
+    Stage s;
+    Painter& p = s.p;
+    const float G = s.ground;
+    p.shapeWith([&](Vec2 q) { return sdBox(q, {s.cx, G - 26}, 112, 24, 4); }, 10, [&](Vec2 q) {
+        return rgb8(60, 160, 190) * (0.7f + 0.5f * valueNoise(q.x * 0.1f + q.y * 0.02f, q.y * 0.4f, 6));
+    });
+    for (int i = 0; i < 9; ++i) {
+        float x = s.cx - 96 + i * 24.0f;
+        p.flat([=](Vec2 q) { return sdCapsule(q, {x, G - 40}, {x + 14, G - 20}, 2, 2); }, rgb8(220, 250, 255), 0.7f);
+    }
+    const Vec2 hub{s.cx, G - 130};
+    p.metal([&](Vec2 q) { return sdBox(q, {s.cx, G - 80}, 8, 40); }, 4, kIron * 0.9f);
+    p.metal([&](Vec2 q) { return std::fabs(sdCircle(q, hub, 78)) - 8; }, 6, kIron * 1.1f);
+    for (int i = 0; i < 8; ++i) {
+        float a = i * 0.785f;
+        Vec2 end = hub + Vec2{std::cos(a) * 76, std::sin(a) * 76};
+        p.metal([=](Vec2 q) { return sdCapsule(q, hub, end, 6, 5); }, 4, kIron);
+        p.metal([=](Vec2 q) { return sdCircle(q, hub + Vec2{std::cos(a) * 90, std::sin(a) * 90}, 7); }, 5, kIron * 1.2f);
+    }
+    p.metal([&](Vec2 q) { return sdCircle(q, hub, 16); }, 10, rgb8(140, 110, 60));
+    return s.canvas;
+}
+
+Canvas mirror() {
+    Stage s;
+    s.shadow(60, 0.4f);
+    Painter& p = s.p;
+    drawMirror(p, {s.cx, s.ground - 112}, 72, 106);
+    p.glow({s.cx, s.ground - 112}, 90, rgb8(170, 210, 255), 0.35f);
+    p.flat([&](Vec2 q) { return sdCapsule(q, {s.cx - 30, s.ground - 170}, {s.cx + 10, s.ground - 200}, 3, 3); }, Rgb{1, 1, 1}, 0.35f);
+    return s.canvas;
+}
+
+Canvas banner() {
+    Stage s;
+    Painter& p = s.p;
+    const float top = 16, bottom = s.ground - 10;
+    p.metal([&](Vec2 q) { return sdCapsule(q, {s.cx - 80, top}, {s.cx + 80, top}, 5, 5); }, 4, kGold);
+    std::vector<Vec2> cloth{{s.cx - 70, top}, {s.cx + 70, top}, {s.cx + 68, bottom - 30}, {s.cx + 40, bottom - 50}, {s.cx + 20, bottom},
+                            {s.cx - 6, bottom - 40}, {s.cx - 30, bottom - 14}, {s.cx - 50, bottom - 56}, {s.cx - 70, bottom - 20}};
+    p.shapeWith([&](Vec2 q) { return sdPolygon(q, cloth); }, 14, [&](Vec2 q) {
+        return rgb8(160, 20, 30) * (0.8f + 0.2f * std::sin((q.x - s.cx) * 0.12f));
+    });
+    // The crest: a black sword under a gold crown.
+    Vec2 c{s.cx, top + 90};
+    p.metal([&](Vec2 q) { return sdPolygon(q, {c + Vec2{-5, -30}, c + Vec2{5, -30}, c + Vec2{4, 50}, c + Vec2{0, 60}, c + Vec2{-4, 50}}); }, 3, rgb8(30, 28, 34));
+    p.metal([&](Vec2 q) { return sdCapsule(q, c + Vec2{-18, -28}, c + Vec2{18, -28}, 3.5f, 3.5f); }, 3, rgb8(30, 28, 34));
+    std::vector<Vec2> crown{c + Vec2{-26, -40}, c + Vec2{-28, -66}, c + Vec2{-14, -54}, c + Vec2{0, -72}, c + Vec2{14, -54}, c + Vec2{28, -66}, c + Vec2{26, -40}};
+    p.metal([&](Vec2 q) { return sdPolygon(q, crown); }, 4, kGold);
+    return s.canvas;
+}
+
+Canvas emptyThrone() {
+    Stage s;
+    s.shadow(100);
+    paintThrone(s.p, s.cx, s.ground, true);
+    return s.canvas;
+}
+
+Canvas sunrise() {
+    Stage s;
+    Canvas& c = s.canvas;
+    // Dawn over the castle: a rounded window onto the sky, the castle black,
+    // a green banner on its highest tower.
+    const Vec2 sun{s.cx + 50, 150};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            Vec2 q{x + 0.5f, y + 0.5f};
+            float inside = -sdBox(q, {s.cx, 122}, 114, 112, 24);
+            if (inside <= 0) continue;
+            float t = q.y / kSize;
+            Rgb sky = mix(rgb8(70, 90, 160), rgb8(250, 170, 110), smoothstep(0.1f, 0.7f, t));
+            sky = sky + rgb8(255, 230, 160) * (0.7f * std::exp(-length(q - sun) / 40));
+            if (length(q - sun) < 18) sky = rgb8(255, 244, 210);
+            c.set(x, y, sky, clamp01(inside));
+        }
+    auto castle = [&](Vec2 q) {
+        float d = sdBox(q, {s.cx, 200}, 104, 30);
+        const float towers[][3] = {{-70, 14, 140}, {-30, 16, 118}, {10, 20, 90}, {56, 16, 126}, {90, 12, 150}};
+        for (auto& t : towers) {
+            d = sdUnion(d, sdBox(q, {s.cx + t[0], (t[2] + 234) / 2}, t[1], (234 - t[2]) / 2));
+            d = sdUnion(d, sdPolygon(q, {{s.cx + t[0] - t[1] - 3, t[2]}, {s.cx + t[0], t[2] - 24}, {s.cx + t[0] + t[1] + 3, t[2]}}));
+        }
+        return std::max(d, sdBox(q, {s.cx, 122}, 114, 112, 24));
+    };
+    s.p.flat(castle, rgb8(30, 22, 34));
+    for (int i = 0; i < 6; ++i) s.p.flat([=](Vec2 q) { return sdBox(q, {s.cx - 60 + i * 26.0f, 200.0f + (i % 2) * 10}, 2, 4); }, rgb8(255, 210, 120));
+    Vec2 pole{s.cx + 10, 66};
+    s.p.flat([&](Vec2 q) { return sdCapsule(q, pole, pole + Vec2{0, -40}, 1.2f, 1.2f); }, rgb8(40, 30, 30));
+    s.p.shape([&](Vec2 q) { return sdPolygon(q, {pole + Vec2{1, -40}, pole + Vec2{34, -34}, pole + Vec2{30, -24}, pole + Vec2{1, -22}}); }, 4, rgb8(60, 170, 70));
+    return s.canvas;
+}
+
+const std::map<std::string, std::function<Canvas()>>& catalogue() {
+    static const std::map<std::string, std::function<Canvas()>> r = {
+        {"leader", leader},   {"scout", scout},           {"prisoner", prisoner},         {"librarian", librarian},
+        {"gardener", gardener}, {"maid", maid},           {"fallen_fighter", fallenFighter}, {"tyrant_throne", tyrantThrone},
+        {"chest", [] { return chest(false); }},           {"chest_open", [] { return chest(true); }},
+        {"fountain", fountain}, {"locked_door", [] { return door(false); }}, {"open_door", [] { return door(true); }},
+        {"lever", lever},     {"statue", statue},         {"altar", altar},               {"magic_circle", magicCircle},
+        {"pit", pit},         {"acid_mist", acidMist},    {"sluice", sluice},             {"mirror", mirror},
+        {"banner", banner},   {"empty_throne", emptyThrone}, {"sunrise", sunrise},
+    };
+    return r;
+}
+
+// Something the generator has no drawing for: a person if the brief's words
+// speak of one, otherwise a glowing relic on a plinth, coloured as the
+// description says (or by the name).
+Canvas genericThing(const std::string& name, const std::string& description) {
+    std::uint32_t h = 2166136261U;
+    for (unsigned char ch : name) h = (h ^ ch) * 16777619U;
+    Dice d(h);
+    std::string words = description;
+    for (char& ch : words) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    Rgb colour = namedColour(words, {d.range(0.3f, 1), d.range(0.3f, 1), d.range(0.3f, 1)});
+    Stage s;
+    s.shadow(60);
+    for (const char* person : {"man", "woman", "girl", "boy", "child", "old ", "soldier", "knight", "maid", "priest", "king", "queen"}) {
+        if (words.find(person) == std::string::npos) continue;
+        PersonLook l;
+        l.height = 214;
+        l.torso = colour;
+        l.arms = colour * 0.9f;
+        l.legs = colour * 0.6f;
+        paintPerson(s.p, l, s.cx, s.ground);
+        return s.canvas;
+    }
+    s.p.shape([&](Vec2 q) { return sdBox(q, {s.cx, s.ground - 30}, 40, 30, 4); }, 8, rgb8(130, 126, 122));
+    s.p.glow({s.cx, s.ground - 100}, 70, colour, 0.6f);
+    s.p.shape([&](Vec2 q) { return sdCircle(q, {s.cx, s.ground - 96}, 30); }, 20, colour);
+    return s.canvas;
+}
+
+}  // namespace
+
+Canvas eventPicture(const std::string& file, const std::string& description) {
+    auto it = catalogue().find(file.substr(0, file.find('.')));
+    Canvas c = it != catalogue().end() ? it->second() : genericThing(file, description);
+    addOutline(c, rgb8(12, 8, 14), 1.3f);
+    return c;
+}
+
+void writeEventPicture(const std::string& path, const std::string& name, const std::string& description) {
+    writePicture(path, eventPicture(name, description));
+}
+
+}  // namespace artgen

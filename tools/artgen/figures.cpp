@@ -82,10 +82,9 @@ void drawArmorIcon(Canvas& c, float k) {
 void drawShieldIcon(Canvas& c, float k) {
     auto shield = [k](Vec2 p) {
         Vec2 q = p * (1 / k);
+        // A heater shield: a square top over a rounded point.
         float top = sdBox(q, {8, 5}, 6, 4);
         float bottom = sdCircle(q, {8, 3}, 11.5f);
-        float point = std::max(top, 0.0f);
-        (void)point;
         float body = sdUnion(top, std::max(bottom, q.y - 15.0f));
         body = std::max(body, std::fabs(q.x - 8) - 6);
         body = std::max(body, 1.0f - q.y);

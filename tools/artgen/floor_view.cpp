@@ -166,6 +166,11 @@ Canvas renderPlane(const FloorTheme& theme, bool ceiling) {
 
 }  // namespace
 
+Canvas renderBlockLayer(const FloorTheme& theme, int lateral, int depth, bool door) {
+    return renderBlock(theme, lateral, depth, door);
+}
+Canvas renderPlaneLayer(const FloorTheme& theme, bool ceiling) { return renderPlane(theme, ceiling); }
+
 void writeFloorView(const std::string& folder, const FloorTheme& theme) {
     writePng(folder + "/tenjou.png", renderPlane(theme, true));
     writePng(folder + "/yuka.png", renderPlane(theme, false));

@@ -51,7 +51,12 @@ public:
 // Writes wall_L_D.png, door_L_D.png, tenjou.png and yuka.png for one floor.
 void writeFloorView(const std::string& folder, const FloorTheme& theme);
 
-// One shaded face of the view for a picture elsewhere (the title, the icon).
+// The layer of one block (lateral 0..2, depth 0..2), 320 x 320, clear where
+// the block is not; and the ceiling or floor layer, opaque over its half.
+Canvas renderBlockLayer(const FloorTheme& theme, int lateral, int depth, bool door);
+Canvas renderPlaneLayer(const FloorTheme& theme, bool ceiling);
+
+// The layers composed as the game composes them, for looking at by eye.
 Canvas renderCorridorPreview(const FloorTheme& theme);
 
 }  // namespace artgen

@@ -106,9 +106,6 @@ void writeBaseFrame(const std::string& path) {
         c.set(x, 443, kBronzeDark, 1);
         c.set(x, 444, kBronze * 0.8f, 0.7f);
     }
-    // A recess behind the minimap, so its tiles sit on something.
-    for (int y = 300; y < 389; ++y)
-        for (int x = 508; x < 597; ++x) c.set(x, y, rgb8(4, 5, 14), 0.95f);
     writePng(path, c);
 }
 
@@ -130,7 +127,9 @@ void writeMenuFrame(const std::string& path) {
 void writeNameFrame(const std::string& path) {
     const int ox = 48, oy = 16;
     Canvas c(544, 456);
-    Rect outer{kBorder, kBorder, 544 - kBorder, 456 - kBorder};
+    // The top border sits a little lower than the picture's edge, clear of the
+    // prompt the game writes just above it.
+    Rect outer{kBorder, kBorder + 4, 544 - kBorder, 456 - kBorder};
     windowInside(c, outer, 0.95f);
     windowBorder(c, outer);
     Rect nameBox{240 - ox, 26 - oy, 440 - ox, 54 - oy};

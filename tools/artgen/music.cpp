@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "noise.h"
@@ -27,6 +30,10 @@ float pitchOf(const Scale& scale, int root, int degree) {
     int octave = floorDiv(degree, 7);
     return float(root + scale[degree - octave * 7] + 12 * octave);
 }
+
+// The tune moves between these scale steps above the tonic: high enough to
+// sing over the harp, low enough not to shrill.
+constexpr int kTuneLow = 3, kTuneHigh = 12;
 
 enum class Accompaniment { Arpeggio, Pad, March, Waltz, Drive, Hymn };
 enum class Drums { None, Soft, March, Battle, Heavy };
@@ -192,37 +199,55 @@ private:
         }
     }
 
-    // A tune: for each bar a rhythm and scale steps that lean on the chord.
+    // A tune built the way simple songs are: a two-bar idea (a rhythm and a
+    // shape of steps) stated, repeated on the next chords, answered by a new
+    // pair of bars, then stated again towards the cadence. Every bar starts
+    // on a tone of its chord; the idea's steps follow from there.
+    struct Idea {
+        std::vector<float> rhythm;
+        std::vector<int> steps;  // moves after the bar's first note
+    };
+
+    Idea inventBar(int beats, bool phraseEnd, int variant) {
+        Idea idea;
+        idea.rhythm = pickRhythm(beats, phraseEnd, variant);
+        for (size_t i = 1; i < idea.rhythm.size(); ++i) {
+            int step = dice.below(7) - 3;
+            if (step == 0) step = 1;
+            if (std::abs(step) == 3) step = step > 0 ? 2 : -2;
+            idea.steps.push_back(step);
+        }
+        return idea;
+    }
+
+    int nearestChordTone(int chord, int from) {
+        int best = from, bestDist = 99;
+        for (int k : chordDegrees(chord))
+            for (int o = -7; o <= 14; o += 7) {
+                int cand = k + o;
+                if (cand < kTuneLow || cand > kTuneHigh) continue;
+                int d = std::abs(cand - from);
+                if (d < bestDist) bestDist = d, best = cand;
+            }
+        return best;
+    }
+
     std::vector<float> inventTune(const std::vector<int>& chords, int variant) {
-        std::vector<float> tune;  // pairs: beats, degree (degree < -50 = rest)
-        int current = 7 + chords.front() % 7;
+        std::vector<float> tune;  // pairs: beats, scale step
         const int n = piece.beatsPerBar;
+        // Bars 0-1 the idea, 2-3 the idea again, 4-5 an answer, 6-7 the idea
+        // once more; every fourth bar closes its phrase on a long note.
+        Idea idea[2] = {inventBar(n, false, variant), inventBar(n, false, variant)};
+        Idea answer[2] = {inventBar(n, false, variant + 1), inventBar(n, false, variant + 1)};
+        int current = 7 + chords.front() % 7;
         for (size_t b = 0; b < chords.size(); ++b) {
-            std::vector<float> rhythm = pickRhythm(n, b % 4 == 3, variant);
-            bool first = true;
-            for (float len : rhythm) {
-                int target;
-                if (first) {
-                    // Land on the nearest chord tone at the start of the bar.
-                    int best = current, bestDist = 99;
-                    for (int k : chordDegrees(chords[b]))
-                        for (int o = -7; o <= 14; o += 7) {
-                            int cand = k + o;
-                            if (cand < 4 || cand > 14) continue;
-                            int d = std::abs(cand - current) + (dice.below(3) == 0 ? 1 : 0);
-                            if (d < bestDist) bestDist = d, best = cand;
-                        }
-                    target = best;
-                } else {
-                    int step = dice.below(7) - 3;
-                    if (step == 0) step = 1;
-                    if (std::abs(step) == 3) step = step > 0 ? 2 : -2;
-                    target = std::clamp(current + step, 4, 14);
-                }
-                current = target;
-                tune.push_back(len);
-                tune.push_back(float(target));
-                first = false;
+            bool phraseEnd = b % 4 == 3;
+            Idea bar = phraseEnd ? inventBar(n, true, variant) : ((b / 2) % 4 == 2 ? answer[b % 2] : idea[b % 2]);
+            current = nearestChordTone(chords[b], current);
+            for (size_t i = 0; i < bar.rhythm.size(); ++i) {
+                if (i > 0) current = std::clamp(current + bar.steps[i - 1], kTuneLow, kTuneHigh);
+                tune.push_back(bar.rhythm[i]);
+                tune.push_back(float(current));
             }
         }
         return tune;
@@ -346,6 +371,30 @@ std::vector<MusicFile> musicCatalogue() {
         out.push_back({numbers[i], files[i], int(std::lround(introMs)), p.once});
     }
     return out;
+}
+
+bool loopFileMatches(const std::string& path, std::string& problems) {
+    std::ifstream in(path);
+    if (!in) {
+        problems = "cannot read " + path + "\n";
+        return false;
+    }
+    std::map<int, std::pair<std::string, int>> listed;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        int number, ms;
+        std::string file;
+        if (words >> number >> file >> ms) listed[number] = {file, ms};
+    }
+    problems.clear();
+    for (const MusicFile& m : musicCatalogue()) {
+        auto it = listed.find(m.number);
+        if (it == listed.end() || it->second.first != m.file || it->second.second != m.loopStartMs)
+            problems += path + " should list music " + std::to_string(m.number) + " as " + m.file + " with loop " +
+                        std::to_string(m.loopStartMs) + " ms\n";
+    }
+    return problems.empty();
 }
 
 std::vector<float> renderMusic(int number) {

@@ -17,6 +17,11 @@ struct MusicFile {
 // Every piece, in music-table order.
 std::vector<MusicFile> musicCatalogue();
 
+// True when the loop list at `path` ("number file loopStartMs" lines, # for
+// comments) names every piece with its file and loop point; otherwise false,
+// with one line per difference in `problems`.
+bool loopFileMatches(const std::string& path, std::string& problems);
+
 // Renders piece `number` (mono samples at kSampleRate).
 std::vector<float> renderMusic(int number);
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "canvas.h"
+
 namespace artgen {
 
 // image/floorN/: the view layers and the automap tiles of floor N (1..6).
@@ -17,6 +19,10 @@ void writeTitlePicture(const std::string& dataDir);
 
 // monster/NAME and image/event/NAME: one picture per name; `description` is
 // the art brief's line for it (may be empty).
+// A picture by file name; the description chooses the look of names the
+// generator has no drawing of its own for.
+Canvas monsterPicture(const std::string& file, const std::string& description = "");
+Canvas eventPicture(const std::string& file, const std::string& description = "");
 void writeMonsterPicture(const std::string& path, const std::string& name, const std::string& description);
 void writeEventPicture(const std::string& path, const std::string& name, const std::string& description);
 

@@ -1,6 +1,7 @@
 // artgen_pictures DATA_DIR CONTENT_DIR [PREVIEW_DIR]
 // Draws every picture of the data folder. With a third argument it also writes
-// composed corridor previews there, for looking at the floors by eye.
+// contact sheets there (the corridors, the monsters, the monsters in battle,
+// the event pictures), for looking at everything by eye at once.
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -38,6 +39,37 @@ int main(int argc, char** argv) {
                 sheet.draw(renderCorridorPreview(floorTheme(floor)), (floor - 1) % 3 * 330, (floor - 1) / 3 * 330);
             writePng(preview + "/corridors.png", sheet);
         });
+        // Contact sheets of the cast on the view's dim floor colour.
+        auto sheetOf = [preview](const std::vector<PictureRequest>& list, const std::string& file, bool monsters) {
+            const int cell = 300, across = 6;
+            int rows = int(list.size() + across - 1) / across;
+            Canvas sheet(across * cell, std::max(rows, 1) * cell);
+            for (int y = 0; y < sheet.height(); ++y)
+                for (int x = 0; x < sheet.width(); ++x) sheet.set(x, y, rgb8(60, 58, 64));
+            for (size_t i = 0; i < list.size(); ++i) {
+                Canvas c = monsters ? monsterPicture(list[i].file, list[i].description) : eventPicture(list[i].file, list[i].description);
+                sheet.draw(c, int(i % across) * cell + (cell - c.width()) / 2, int(i / across) * cell + cell - c.height());
+            }
+            writePng(preview + "/" + file, sheet);
+        };
+        jobs.push_back([=] { sheetOf(wanted.monsters, "monsters.png", true); });
+        // Each monster where the battle puts it: centred on x = 176, its foot
+        // on y = 320 of the screen, over a corridor of its own floor's look.
+        jobs.push_back([=] {
+            const int across = 6;
+            int rows = int(wanted.monsters.size() + across - 1) / across;
+            Canvas sheet(across * 320, std::max(rows, 1) * 320);
+            std::vector<Canvas> corridors;
+            for (int floor = 1; floor <= kFloorCount; ++floor) corridors.push_back(renderCorridorPreview(floorTheme(floor)));
+            for (size_t i = 0; i < wanted.monsters.size(); ++i) {
+                int ox = int(i % across) * 320, oy = int(i / across) * 320;
+                sheet.draw(corridors[i % kFloorCount], ox, oy);
+                Canvas m = monsterPicture(wanted.monsters[i].file, wanted.monsters[i].description);
+                sheet.draw(m, ox + 160 - m.width() / 2, oy + std::max(304 - m.height(), -16));
+            }
+            writePng(preview + "/battles.png", sheet);
+        });
+        jobs.push_back([=] { sheetOf(wanted.events, "events.png", false); });
     }
 
     // Two workers: the build machine has two cores. Each job writes its own

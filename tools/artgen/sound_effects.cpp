@@ -15,7 +15,8 @@ constexpr float kTwoPi = 6.28318530718f;
 // A buffer of `seconds` and small tools to paint sound into it.
 struct Sketch {
     std::vector<float> s;
-    explicit Sketch(float seconds) : s(size_t(seconds * kSampleRate), 0.0f) {}
+    size_t wanted;
+    explicit Sketch(float seconds) : s(size_t(seconds * kSampleRate), 0.0f), wanted(s.size()) {}
 
     // A tone gliding from f0 to f1 Hz; wave 0 sine, 1 square, 2 saw, 3 triangle.
     void tone(float at, float length, float f0, float f1, int wave, float volume, float attack = 0.005f,
@@ -60,9 +61,11 @@ struct Sketch {
             std::vector<float> wet = roomReverb(s, 0.8f, false);
             for (size_t i = 0; i < s.size(); ++i) s[i] += wet[i] * room;
         }
-        // Notes may ring past the sketch's length; keep only what was asked for.
+        // Notes may ring past the sketch's length; keep only what was asked
+        // for, fading the cut so it does not click.
+        s.resize(wanted);
         normalise(s, peak);
-        const size_t fade = kSampleRate / 100;
+        const size_t fade = kSampleRate / 20;
         for (size_t i = 0; i < fade && i < s.size(); ++i) s[s.size() - 1 - i] *= float(i) / fade;
         return s;
     }

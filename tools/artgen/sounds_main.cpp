@@ -5,11 +5,8 @@
 #include <atomic>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <mutex>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -19,36 +16,6 @@
 
 using namespace artgen;
 
-namespace {
-
-// Reads "number file loopStartMs" lines; # starts a comment.
-bool checkLoopFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "artgen_sounds: cannot read %s\n", path.c_str());
-        return false;
-    }
-    std::map<int, std::pair<std::string, int>> listed;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        int number, ms;
-        std::string file;
-        if (words >> number >> file >> ms) listed[number] = {file, ms};
-    }
-    bool ok = true;
-    for (const MusicFile& m : musicCatalogue()) {
-        auto it = listed.find(m.number);
-        if (it == listed.end() || it->second.first != m.file || it->second.second != m.loopStartMs) {
-            std::fprintf(stderr, "artgen_sounds: %s says music %d is %s with loop %d ms; update it to that\n",
-                         path.c_str(), m.number, m.file.c_str(), m.loopStartMs);
-            ok = false;
-        }
-    }
-    return ok;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -56,7 +23,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string data = argv[1];
-    if (!checkLoopFile(argv[2])) return 1;
+    std::string problems;
+    if (!loopFileMatches(argv[2], problems)) {
+        std::fprintf(stderr, "artgen_sounds: %s", problems.c_str());
+        return 1;
+    }
 
     std::vector<std::function<void()>> jobs;
     // The long pieces first, so the two workers finish together.

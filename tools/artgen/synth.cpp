@@ -122,35 +122,22 @@ void renderNote(std::vector<float>& out, const Note& note, size_t wrap) {
     case Instrument::Choir: vibDepth = 0.005f; vibRate = 4.8f; break;
     default: break;
     }
-    // Exponential decays, stepped once per sample instead of computed.
-    float decay1_6 = 1;
-    const float decay1_6Step = std::exp(-1.6f / kSampleRate);
-    float decay2_2 = 1;
-    const float decay2_2Step = std::exp(-2.2f / kSampleRate);
-    float decay2_5 = 1;
-    const float decay2_5Step = std::exp(-2.5f / kSampleRate);
-    float decay3 = 1;
-    const float decay3Step = std::exp(-3.0f / kSampleRate);
-    float decay4 = 1;
-    const float decay4Step = std::exp(-4.0f / kSampleRate);
-    float decay4_5 = 1;
-    const float decay4_5Step = std::exp(-4.5f / kSampleRate);
-    float decay6 = 1;
-    const float decay6Step = std::exp(-6.0f / kSampleRate);
-    float decay8 = 1;
-    const float decay8Step = std::exp(-8.0f / kSampleRate);
-    float decay9 = 1;
-    const float decay9Step = std::exp(-9.0f / kSampleRate);
-    float decay10 = 1;
-    const float decay10Step = std::exp(-10.0f / kSampleRate);
-    float decay16 = 1;
-    const float decay16Step = std::exp(-16.0f / kSampleRate);
-    float decay25 = 1;
-    const float decay25Step = std::exp(-25.0f / kSampleRate);
-    float decay30 = 1;
-    const float decay30Step = std::exp(-30.0f / kSampleRate);
-    float decay60 = 1;
-    const float decay60Step = std::exp(-60.0f / kSampleRate);
+    // Up to three exponential decays per instrument (rates per second),
+    // stepped once per sample instead of computed.
+    float rate1 = 0, rate2 = 0, rate3 = 0;
+    switch (note.instrument) {
+    case Instrument::Harp: rate1 = 2.2f; rate2 = 8; break;
+    case Instrument::Lute: rate1 = 4.5f; rate2 = 10; break;
+    case Instrument::Bell: rate1 = 1.6f; rate2 = 3; break;
+    case Instrument::Bass: rate1 = 6; break;
+    case Instrument::Kick: rate1 = 30; rate2 = 9; break;
+    case Instrument::Snare: rate1 = 25; rate2 = 16; break;
+    case Instrument::HiHat: rate1 = 60; break;
+    case Instrument::Timpani: rate1 = 2.5f; rate2 = 4; rate3 = 30; break;
+    default: break;
+    }
+    float fade1 = 1, fade2 = 1, fade3 = 1;
+    const float step1 = std::exp(-rate1 / kSampleRate), step2 = std::exp(-rate2 / kSampleRate), step3 = std::exp(-rate3 / kSampleRate);
     double cycles = 0;
     for (size_t i = 0; i < count; ++i) {
         float t = i * dt;
@@ -165,15 +152,15 @@ void renderNote(std::vector<float>& out, const Note& note, size_t wrap) {
         float v = 0;
         switch (note.instrument) {
         case Instrument::Harp: {
-            float env = decay2_2 * std::min(1.0f, t * 400) * (t > held + 1.6f ? 0 : 1);
-            float bright = decay8;
+            float env = fade1 * std::min(1.0f, t * 400);
+            float bright = fade2;
             v = (fastSin(phase) + 0.5f * bright * fastSin(phase * 2) + 0.25f * bright * fastSin(phase * 3)) * env;
             break;
         }
         case Instrument::Lute: {
-            float env = decay4_5 * std::min(1.0f, t * 300) * adsr(t, held, 0.001f, 0.05f, 1, 0.3f);
+            float env = fade1 * std::min(1.0f, t * 300) * adsr(t, held, 0.001f, 0.05f, 1, 0.3f);
             v = saw(phase, 6) * env;
-            lowpass += (v - lowpass) * (0.10f + 0.5f * decay10);
+            lowpass += (v - lowpass) * (0.10f + 0.5f * fade2);
             v = lowpass * 1.6f;
             break;
         }
@@ -219,14 +206,14 @@ void renderNote(std::vector<float>& out, const Note& note, size_t wrap) {
             break;
         }
         case Instrument::Bell: {
-            float env = decay1_6 * std::min(1.0f, t * 500);
-            float mod = fastSin(ph(3.5)) * 2.2f * decay3;
+            float env = fade1 * std::min(1.0f, t * 500);
+            float mod = fastSin(ph(3.5)) * 2.2f * fade2;
             v = fastSin(phase + mod) * env;
             break;
         }
         case Instrument::Bass: {
             float env = adsr(t, held, 0.005f, 0.3f, 0.6f, 0.08f);
-            v = (fastSin(phase) + 0.3f * fastSin(phase * 2) * decay6) * env;
+            v = (fastSin(phase) + 0.3f * fastSin(phase * 2) * fade1) * env;
             break;
         }
         case Instrument::Choir: {
@@ -239,27 +226,27 @@ void renderNote(std::vector<float>& out, const Note& note, size_t wrap) {
             break;
         }
         case Instrument::Kick: {
-            float f = 45 + 90 * decay30;
+            float f = 45 + 90 * fade1;
             lowpass += kTwoPi * f * dt;
-            v = fastSin(lowpass) * decay9 * (t < 0.3f ? 1 : 0);
+            v = fastSin(lowpass) * fade2 * (t < 0.3f ? 1 : 0);
             break;
         }
         case Instrument::Snare: {
-            float body = fastSin(kTwoPi * 190 * t) * decay25;
+            float body = fastSin(kTwoPi * 190 * t) * fade1;
             float n = noise();
             lowpass += (n - lowpass) * 0.5f;
-            v = (body * 0.6f + (n - lowpass) * 0.9f * decay16) * (t < 0.3f ? 1 : 0);
+            v = (body * 0.6f + (n - lowpass) * 0.9f * fade2) * (t < 0.3f ? 1 : 0);
             break;
         }
         case Instrument::HiHat: {
             float n = noise();
             lowpass += (n - lowpass) * 0.6f;
-            v = (n - lowpass) * decay60 * (t < 0.12f ? 1 : 0);
+            v = (n - lowpass) * fade1 * (t < 0.12f ? 1 : 0);
             break;
         }
         case Instrument::Timpani: {
-            float env = decay2_5 * std::min(1.0f, t * 300);
-            v = (fastSin(phase) + 0.4f * fastSin(ph(1.5)) * decay4 + 0.2f * noise() * decay30) *
+            float env = fade1 * std::min(1.0f, t * 300);
+            v = (fastSin(phase) + 0.4f * fastSin(ph(1.5)) * fade2 + 0.2f * noise() * fade3) *
                 env;
             break;
         }
@@ -269,20 +256,9 @@ void renderNote(std::vector<float>& out, const Note& note, size_t wrap) {
         size_t at = first + i;
         if (wrap) at %= wrap;
         out[at] += v * note.volume;
-        decay1_6 *= decay1_6Step;
-        decay2_2 *= decay2_2Step;
-        decay2_5 *= decay2_5Step;
-        decay3 *= decay3Step;
-        decay4 *= decay4Step;
-        decay4_5 *= decay4_5Step;
-        decay6 *= decay6Step;
-        decay8 *= decay8Step;
-        decay9 *= decay9Step;
-        decay10 *= decay10Step;
-        decay16 *= decay16Step;
-        decay25 *= decay25Step;
-        decay30 *= decay30Step;
-        decay60 *= decay60Step;
+        fade1 *= step1;
+        fade2 *= step2;
+        fade3 *= step3;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "battle_sim.h"
 
+#include "battle/action_rules.h"
+
 #include <algorithm>
 
 namespace balance {
@@ -7,94 +9,6 @@ namespace balance {
 namespace {
 
 using datacheck::DataTables;
-
-int spread(int base, int pct, Dice& dice) { return base + base * dice.upTo(pct) / 100; }
-int applyBoost(int x, int b) { return b == 0 ? x : x + x * b / 100; }
-int applyGuard(int x, int g) { return g == 0 ? x : x - x * g / 100; }
-
-struct Outcome {
-    bool escaped = false;
-};
-
-// One action of `actor` against `target` (effects, not the price).
-Outcome perform(bool heroActs, Fighter& actor, Fighter& target, int actionNumber, int battleTurn,
-                bool escapeBlocked, const DataTables& t, Dice& dice) {
-    Outcome out;
-    const ActionDef& a = t.actions[actionNumber];
-    const int level = actor.level;
-    if (a.effect == 1 && a.effectTarget == 1) {
-        int d = 0;
-        if (a.formula == 1) {
-            int r = dice.upTo(99) + 1;
-            if (r <= a.criticalPct) {
-                d = spread(a.power + (heroActs ? 2 : 1) * actor.attack, a.spreadPct, dice) + dice.roll(a.diceSides, level);
-                d = applyBoost(d, actor.attackBoost);
-            } else {
-                int base = a.power + actor.attack - target.armorClass / 2;
-                if (base <= 0) {
-                    d = dice.upTo(1);
-                } else {
-                    d = spread(base, a.spreadPct, dice) + dice.roll(a.diceSides, level);
-                    d = applyGuard(applyBoost(d, actor.attackBoost), target.guardBoost);
-                }
-            }
-        } else if (a.formula == 2) {
-            d = spread(a.power - target.magicDefense, a.spreadPct, dice) + dice.roll(a.diceSides, level);
-            d = applyGuard(applyBoost(d, actor.magicBoost), target.guardBoost);
-            d = std::max(d, 0);
-        } else {
-            d = applyGuard(spread(a.power, a.spreadPct, dice) + dice.roll(a.diceSides, level), target.guardBoost);
-        }
-        if (d > 0) target.hp = std::max(0, target.hp - d);
-    } else if (a.effect == 1 && a.effectTarget == 2) {
-        int d = 0;
-        if (a.formula == 1) {
-            int base = a.power + actor.attack - target.armorClass / 2;
-            d = base <= 0 ? dice.upTo(1)
-                          : applyGuard(spread(base, a.spreadPct, dice) + dice.roll(a.diceSides, level), target.guardBoost);
-        } else if (a.formula == 2) {
-            d = std::max(0, applyGuard(spread(a.power - target.magicDefense, a.spreadPct, dice) +
-                                           dice.roll(a.diceSides, level),
-                                       target.guardBoost));
-        } else {
-            d = spread(a.power, a.spreadPct, dice) + dice.roll(a.diceSides, level);
-        }
-        if (d > 0) target.mp = std::max(0, target.mp - d);
-    } else if (a.effect == 1 && a.effectTarget >= 3 && a.effectTarget <= 5) {
-        int& boost = a.effectTarget == 3 ? target.attackBoost : a.effectTarget == 4 ? target.magicBoost : target.guardBoost;
-        boost = std::max(-50, boost - a.power);
-    } else if (a.effect == 2 && (a.effectTarget == 1 || a.effectTarget == 2)) {
-        int h = spread(a.power, a.spreadPct, dice) + dice.roll(a.diceSides, level);
-        if (a.effectTarget == 1) actor.hp = std::min(actor.maxHp, actor.hp + h);
-        else actor.mp = std::min(actor.maxMp, actor.mp + h);
-    } else if (a.effect == 2 && a.effectTarget >= 3 && a.effectTarget <= 5) {
-        if (a.effectTarget == 3) actor.attackBoost = std::min(100, actor.attackBoost + a.power);
-        if (a.effectTarget == 4) actor.magicBoost = std::min(100, actor.magicBoost + a.power);
-        if (a.effectTarget == 5) actor.guardBoost = std::min(50, actor.guardBoost + a.power);
-    } else if (a.effect == 3) {
-        if (dice.upTo(99) + 1 < a.power && dice.upTo(99) + 1 > target.sleepResist) {
-            int r3 = heroActs ? dice.upTo(actor.level) : dice.upTo(actor.level / 2);
-            if (r3 > 0) target.sleepTurns = r3 / 10 + (heroActs ? 2 : 1);
-        }
-    } else if (a.effect == 4) {
-        if (dice.upTo(99) + 1 < a.power && dice.upTo(99) + 1 > target.sealResist) target.sealed = true;
-    } else if (actionNumber == 2) {
-        if (dice.upTo(100) <= 25 * (battleTurn + 1) && !escapeBlocked) out.escaped = true;
-    }
-    return out;
-}
-
-void payHero(Fighter& f, const ActionDef& a, Hero& hero, int itemSlot, Dice& dice) {
-    if (a.costKind == 1) f.hp = f.hp <= a.cost ? 1 : f.hp - a.cost;
-    else if (a.costKind == 2) f.mp = std::max(0, f.mp - a.cost);
-    else if (a.costKind == 3 && itemSlot >= 0 && dice.upTo(99) + 1 <= a.cost)
-        hero.items.erase(hero.items.begin() + itemSlot);
-}
-
-void payMonster(Fighter& f, const ActionDef& a) {
-    if (a.costKind == 1) f.hp = f.hp <= a.cost ? 1 : f.hp - a.cost;
-    else if (a.costKind == 2) f.mp = f.mp <= a.cost ? 1 : f.mp - a.cost;
-}
 
 // What an action is expected to do as damage, for the player's choice.
 double expectedDamage(const ActionDef& a, const Fighter& actor, const Fighter& target, bool heroActs) {
@@ -155,16 +69,6 @@ Choice choose(const Hero& hero, const Fighter& me, const Fighter& monster, const
     return {best, -1};
 }
 
-int monsterChoice(const EnemyDef& e, int battleTurn, Dice& dice) {
-    if (e.actionChances[0] == 0) return e.actions[battleTurn % 4];
-    int r = dice.upTo(100);
-    for (int i = 0; i < 4; ++i) {
-        if (r < e.actionChances[i]) return e.actions[i];
-        r -= e.actionChances[i];
-    }
-    return e.actions[3];
-}
-
 }  // namespace
 
 Fighter heroFighter(const Hero& hero, const DataTables& t) {
@@ -188,66 +92,72 @@ Fighter heroFighter(const Hero& hero, const DataTables& t) {
     return f;
 }
 
+namespace {
+
+// The battle rules take a plain function for chance; it draws from the dice of
+// the fight in progress.
+Dice* currentDice = nullptr;
+int simulatedRandom(int n) { return currentDice->upTo(n); }
+
+HeroState battleHero(const Hero& hero, const DataTables& t) {
+    const Fighter f = heroFighter(hero, t);
+    HeroState h;
+    h.name = "hero";
+    h.level = static_cast<std::uint8_t>(hero.level);
+    h.hp = static_cast<std::uint16_t>(hero.hp), h.maxHp = static_cast<std::uint16_t>(hero.maxHp);
+    h.mp = static_cast<std::uint16_t>(hero.mp), h.maxMp = static_cast<std::uint16_t>(hero.maxMp);
+    h.ap = static_cast<std::uint16_t>(f.attack), h.ac = static_cast<std::uint16_t>(f.armorClass);
+    h.magicDefense = static_cast<std::uint16_t>(f.magicDefense);
+    h.sleepResist = static_cast<std::uint8_t>(f.sleepResist), h.sealResist = static_cast<std::uint8_t>(f.sealResist);
+    return h;
+}
+
+}  // namespace
+
 BattleResult fight(Hero& hero, int enemy, const DataTables& t, Dice& dice, bool escapeBlocked) {
-    const EnemyDef& e = t.enemies[enemy];
-    Fighter me = heroFighter(hero, t);
-    Fighter monster;
-    monster.level = e.level;
-    monster.hp = e.hp, monster.maxHp = e.maxHp, monster.mp = e.mp, monster.maxMp = e.maxMp;
-    monster.attack = e.attack, monster.armorClass = e.armorClass, monster.magicDefense = e.magicDefense;
-    monster.sleepResist = e.sleepResist, monster.sealResist = e.sealResist;
+    currentDice = &dice;
+    HeroState h = battleHero(hero, t);
+    EnemyDef monster = t.enemies[enemy];
     BattleResult result;
-    int turn = 1;
+    battleRules::Circumstances when;
+    when.escapeBlocked = escapeBlocked;
     const int kTurnLimit = 200;
-    while (turn < kTurnLimit) {
-        Choice c = choose(hero, me, monster, t);
-        perform(true, me, monster, c.action, turn, escapeBlocked, t, dice);
-        payHero(me, t.actions[c.action], hero, c.itemSlot, dice);
+    while (when.battleTurn < kTurnLimit) {
+        hero.hp = h.hp, hero.mp = h.mp;
+        Fighter me = heroFighter(hero, t);
+        me.sealed = h.magicSealed != 0;
+        Fighter them;
+        them.level = monster.level, them.armorClass = monster.armorClass, them.magicDefense = monster.magicDefense;
+        const Choice c = choose(hero, me, them, t);
+        when.fromItem = c.itemSlot >= 0;
+        const battleRules::Report deed = battleRules::heroAction(c.action, t.actions, when, h, monster, simulatedRandom);
+        if (deed.itemUsedUp) hero.items.erase(hero.items.begin() + c.itemSlot);
         if (monster.hp == 0) {
             result.won = true;
             break;
         }
-        bool heroAwake = false;
-        while (!heroAwake) {
-            bool acts = true;
-            if (monster.sleepTurns > 0) {
-                monster.sleepTurns -= dice.upTo(1);
-                if (monster.sleepTurns > 0) acts = false;
-                else monster.sleepTurns = 0;
-            }
-            if (acts) {
-                int action = monsterChoice(e, turn, dice);
-                const ActionDef& a = t.actions[action];
-                bool affordable = !(a.costKind == 1 && monster.hp <= a.cost) &&
-                                  !(a.costKind == 2 && (monster.mp < a.cost || monster.sealed));
-                if (affordable) {
-                    Outcome o = perform(false, monster, me, action, turn, escapeBlocked, t, dice);
-                    payMonster(monster, a);
-                    if (o.escaped) {
-                        result.monsterFled = true;
-                        result.turns = turn;
-                        hero.hp = me.hp, hero.mp = me.mp;
-                        return result;
-                    }
-                }
-            }
-            if (me.hp == 0) {
+        while (true) {
+            const battleRules::Report turn = battleRules::monsterTurn(t.actions, when, monster, h, simulatedRandom);
+            if (h.hp == 0) {
                 result.heroFell = true;
-                result.turns = turn;
-                hero.hp = 0, hero.mp = me.mp;
-                return result;
+                break;
             }
-            ++turn;
-            if (me.sleepTurns > 0) {
-                me.sleepTurns -= dice.upTo(1);
-                if (me.sleepTurns <= 0) me.sleepTurns = 0, heroAwake = true;
-            } else {
-                heroAwake = true;
+            if (turn.escaped) {
+                result.monsterFled = true;
+                break;
+            }
+            ++when.battleTurn;
+            if (h.sleepTurns <= 0) break;
+            h.sleepTurns = static_cast<std::int16_t>(h.sleepTurns - dice.upTo(1));
+            if (h.sleepTurns <= 0) {
+                h.sleepTurns = 0;
+                break;
             }
         }
+        if (result.heroFell || result.monsterFled) break;
     }
-    result.turns = turn;
-    hero.hp = me.hp, hero.mp = me.mp;
+    result.turns = when.battleTurn;
+    hero.hp = h.hp, hero.mp = h.mp;
     return result;
 }
 

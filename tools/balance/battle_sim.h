@@ -1,5 +1,5 @@
-// The battle rules on plain numbers, for balancing the content: one hero
-// against one monster, the formulas of the game's battle, a simple player.
+// One hero against one monster on the game's own battle rules (battle/action_rules.h),
+// played by a simple player, for balancing the content.
 #pragma once
 
 #include "data_tables.h"

@@ -5,6 +5,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+namespace {
+
+// A UTF-8 name padded with spaces to `columns` terminal columns (a full-width
+// character takes two).
+std::string padded(const std::string& utf8, int columns) {
+    int width = 0;
+    for (unsigned char c : utf8) {
+        if (c < 0x80) width += 1;
+        else if (c >= 0xC0) width += 2;
+    }
+    return utf8 + std::string(width < columns ? columns - width : 0, ' ');
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -31,12 +47,12 @@ int main(int argc, char** argv) {
         std::printf("  random battles: %.1f%% won, %.1f%% of max HP lost each, %.2f defeats and %.2f trips home a run\n",
                     s.commonWinPct, s.hpLostPct, s.deaths, s.tripsHome);
         for (const auto& [enemy, pct] : s.monsterWinPct) {
-            std::printf("    %-24s won %5.1f%%, HP lost %5.1f%%\n", datacheck::shown(tables.enemies[enemy].name).c_str(),
+            std::printf("    %s won %5.1f%%, HP lost %5.1f%%\n", padded(datacheck::shown(tables.enemies[enemy].name), 20).c_str(),
                         pct, s.monsterHpLostPct.at(enemy));
         }
         for (const auto& [boss, pct] : s.bossWinPct) {
-            std::printf("  scripted: %-24s won %5.1f%% from full health, %.1f turns\n",
-                        datacheck::shown(tables.enemies[boss].name).c_str(), pct, s.bossTurns.at(boss));
+            std::printf("  scripted: %s won %5.1f%% from full health, %.1f turns\n",
+                        padded(datacheck::shown(tables.enemies[boss].name), 20).c_str(), pct, s.bossTurns.at(boss));
         }
     }
     return 0;

@@ -155,7 +155,7 @@ std::map<int, FloorScripts> scanScripts(const std::string& dataDir, const std::m
             std::string path = dataDir + "/shinario/event_" + std::to_string(number) + "_" + std::to_string(e) + ".txt";
             if (!datacheck::readDataLines(path, datacheck::kScriptLineBytes, lines)) continue;
             for (const std::string& line : lines) {
-                std::vector<std::string> w = datacheck::splitWords(line);
+                std::vector<std::string> w = ::splitWords(line);
                 if (w.size() < 2) continue;
                 int n = std::atoi(w[1].c_str());
                 if (w[0] == "itemget") scripts.itemsGiven.push_back(n);

@@ -18,7 +18,7 @@ public:
         : file_(file), line_(line), fields_(std::move(fields)), report_(report) {}
 
     std::int32_t number(int column, const char* what, std::int64_t low, std::int64_t high) {
-        std::int64_t value = 0;
+        std::int32_t value = 0;
         const std::string& field = fields_[column - 1];
         if (!readLeadingNumber(field, value)) {
             report_.error(file_, line_,
@@ -74,7 +74,7 @@ void readTableFile(const std::string& dataDir, const char* file, int minimumFiel
 // The row number in column 1; -1 (reported) when it is outside the table.
 int rowIndex(const char* file, int line, const std::vector<std::string>& fields, int rows, Report& report,
              const char* what) {
-    std::int64_t value = 0;
+    std::int32_t value = 0;
     if (!readLeadingNumber(fields[0], value)) {
         report.error(file, line, std::string("1 列目 (") + what + "の番号) が数ではありません");
         return -1;

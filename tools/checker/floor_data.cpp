@@ -12,7 +12,7 @@ namespace {
 void readRow(const std::vector<std::string>& fields, std::array<int, kFloorSize>& row, const std::string& file,
              int line, bool kinds, Report& report) {
     for (int x = 0; x < kFloorSize; ++x) {
-        std::int64_t value = 0;
+        std::int32_t value = 0;
         if (!readLeadingNumber(fields[x], value)) {
             report.error(file, line,
                          std::to_string(x + 1) + " 列目 (x=" + std::to_string(x) + ") が数ではありません: 「" +
@@ -41,7 +41,7 @@ bool readFloor(const std::string& dataDir, int number, FloorData& floor, Report&
     int row = 0;
     for (std::size_t i = 0; i < lines.size() && state != State::Ignore; ++i) {
         int lineNumber = static_cast<int>(i) + 1;
-        std::string text = trimSpaces(lines[i]);
+        std::string text = trimmedOfSpaces(lines[i]);
         std::vector<std::string> fields = splitFields(text, ',');
         switch (state) {
             case State::Header: {
@@ -52,7 +52,7 @@ bool readFloor(const std::string& dataDir, int number, FloorData& floor, Report&
                                      " 個しかありません (9 個必要です。7-9 列目が歩行曲、通常戦闘曲、強敵戦闘曲)");
                     return true;
                 }
-                std::int64_t value = 0;
+                std::int32_t value = 0;
                 int* targets[3] = {&floor.floorMusic, &floor.commonBattleMusic, &floor.weightedBattleMusic};
                 for (int k = 0; k < 3; ++k) {
                     if (readLeadingNumber(fields[6 + k], value)) *targets[k] = static_cast<int>(value);

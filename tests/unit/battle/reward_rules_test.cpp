@@ -19,6 +19,7 @@ TEST(RewardRules, RewardsStopAtTheirCaps) {
     EXPECT_EQ(rewardRules::addCapped(99990, 10, kExpCap), 99999u);
     EXPECT_EQ(rewardRules::addCapped(999000, 5000, kGoldCap), 999999u);
     EXPECT_EQ(rewardRules::addCapped(10, 5, kGoldCap), 15u);
+    EXPECT_EQ(rewardRules::addCapped(1200000, 50, kGoldCap), 1200000u) << "selling may pass the cap";
 }
 
 TEST(RewardRules, RewardTextTakesTwoLinesFromSevenDigits) {

@@ -65,6 +65,16 @@ TEST(DataFiles, BackslashPathsResolveInsideTheDataFolder) {
     EXPECT_FALSE(kit::readDataFile("image\\floor1", bytes));
 }
 
+TEST(DataFiles, ShiftJisNamesKeepTheirSecondByte) {
+    // "ソ" is 0x83 0x5C in Shift-JIS: its second byte must not become a separator.
+    TempFolder data;
+    data.write(kit::sjisToUtf8("image/event/ソファ.png"), "PNG");
+    kit::recording::begin(data.path(), data.path());
+    std::string bytes;
+    EXPECT_TRUE(kit::readDataFile("image\\event\\ソファ.png", bytes));
+    EXPECT_EQ(bytes, "PNG");
+}
+
 TEST(SaveFiles, WriteReadAndRefuseFolders) {
     TempFolder save;
     kit::recording::begin(save.path(), save.path());

@@ -1,0 +1,79 @@
+// Pictures the game loads by name: every name gets a picture that fits the
+// view and stands on its floor, unknown names included; the automap tiles are
+// opaque, since black is the see-through colour of a BMP.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "pictures.h"
+
+namespace {
+
+using artgen::Canvas;
+
+// True when some pixel of the bottom `rows` rows is solid enough to stand on.
+bool standsOnItsFloor(const Canvas& c, int rows) {
+    for (int y = c.height() - rows; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.at(x, y).a > 0.2f) return true;
+    return false;
+}
+
+TEST(ArtPictures, KnownAndUnknownNamesFitTheViewAndStandOnTheFloor) {
+    struct Case {
+        const char* file;
+        const char* description;
+        bool monster;
+        int maxWidth, maxHeight;
+    };
+    const Case cases[] = {
+        {"gate_rat.png", "", true, 240, 240},
+        {"tyrant.png", "", true, 300, 290},
+        {"no_such_beast.png", "a grey wolf with red eyes", true, 240, 240},
+        {"no_such_knight.png", "a knight in black armour", true, 240, 240},
+        {"chest_open.png", "", false, 240, 240},
+        {"no_such_relic.png", "a glowing green gem", false, 240, 240},
+    };
+    for (const Case& k : cases) {
+        Canvas c = k.monster ? artgen::monsterPicture(k.file, k.description) : artgen::eventPicture(k.file, k.description);
+        EXPECT_LE(c.width(), k.maxWidth) << k.file;
+        EXPECT_LE(c.height(), k.maxHeight) << k.file;
+        EXPECT_TRUE(standsOnItsFloor(c, 12)) << k.file;
+    }
+}
+
+TEST(ArtPictures, TwoUnknownNamesLookDifferentAndEachComesOutTheSameTwice) {
+    Canvas a = artgen::monsterPicture("mystery_one.png"), b = artgen::monsterPicture("mystery_two.png");
+    Canvas again = artgen::monsterPicture("mystery_one.png");
+    int differ = 0, same = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            differ += a.at(x, y).r != b.at(x, y).r || a.at(x, y).a != b.at(x, y).a;
+            same += a.at(x, y).r == again.at(x, y).r && a.at(x, y).a == again.at(x, y).a;
+        }
+    EXPECT_GT(differ, 1000);
+    EXPECT_EQ(same, a.width() * a.height());
+}
+
+TEST(ArtPictures, MapTilesAreEightOpaqueTilesInARow) {
+    const std::string path = (std::filesystem::temp_directory_path() / "artgen_test_map.bmp").string();
+    artgen::writeMapTiles(path, 3);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bmp((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    ASSERT_GE(bmp.size(), 54u);
+    auto word = [&](size_t at) { return bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16 | bmp[at + 3] << 24; };
+    EXPECT_EQ(word(18), 128);
+    EXPECT_EQ(word(22), 16);
+    EXPECT_EQ(bmp[28], 24);
+    const size_t data = word(10);
+    ASSERT_EQ(bmp.size(), data + 128 * 3 * 16);
+    for (size_t px = data; px < bmp.size(); px += 3)
+        ASSERT_FALSE(bmp[px] == 0 && bmp[px + 1] == 0 && bmp[px + 2] == 0) << "pure black at byte " << px;
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The data checker on the minimal content, each case breaking one line the way
+// an author might; the checker must name the file, the line and the problem.
+#include "content_fixture.h"
+#include "data_check.h"
+#include "kit/kit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using contentfixture::Edit;
+
+struct BrokenLine {
+    const char* name;
+    const char* file;
+    int line;
+    Edit edit;
+    const char* text;          // UTF-8; '\n' separates several lines
+    const char* reportedFile;
+    int reportedLine;
+    const char* phrase;        // part of the expected message
+};
+
+std::ostream& operator<<(std::ostream& out, const BrokenLine& c) { return out << c.name; }
+
+// Built line numbers: tables have no comments; a floor file is the header
+// (line 1), rows y = 0..15 (lines 2..17), an empty line and the event rows
+// y = 0..15 (lines 19..34).
+const BrokenLine kCases[] = {
+    {"TooFewFields", "common_data/item.csv", 2, Edit::Replace, "2,薬草,4,3", "common_data/item.csv", 2, "項目が 4 個しか"},
+    {"BlankLine", "common_data/enemy_data.csv", 2, Edit::InsertBefore, "", "common_data/enemy_data.csv", 2, "空行"},
+    {"RowOutOfRange", "common_data/item.csv", 0, Edit::Append, "300,剣,1,0,5,0,0,0,0,120,1,剣",
+     "common_data/item.csv", 4, "0 から 255"},
+    {"CellKindOutOfRange", "dungeon_map/floor1.csv", 5, Edit::Replace, "1,0,1,0,0,9,0,0,0,0,0,0,0,0,0,1",
+     "dungeon_map/floor1.csv", 5, "0 から 7"},
+    {"WallRingBroken", "dungeon_map/floor1.csv", 6, Edit::Replace, "0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,1",
+     "dungeon_map/floor1.csv", 6, "外周"},
+    {"StairsWithoutPartner", "dungeon_map/floor2.csv", 3, Edit::Replace, "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1",
+     "dungeon_map/floor1.csv", 3, "同じセルにありません"},
+    {"DoorThatNeverOpens", "dungeon_map/floor1.csv", 3, Edit::Replace, "1,2,0,0,0,0,0,0,0,0,0,0,0,0,3,1",
+     "dungeon_map/floor1.csv", 3, "この扉は開きません"},
+    {"EventOnStairs", "dungeon_map/floor1.csv", 20, Edit::Replace, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0",
+     "dungeon_map/floor1.csv", 20, "階段か出口"},
+    {"ScriptMissing", "dungeon_map/floor1.csv", 31, Edit::Replace, "0,0,0,7,0,0,0,0,0,0,0,0,0,0,0,0",
+     "dungeon_map/floor1.csv", 31, "shinario/event_1_7.txt がありません"},
+    {"EntranceBlocked", "dungeon_map/floor1.csv", 16, Edit::Replace, "1,1,0,0,0,0,0,1,0,0,0,0,0,0,0,1",
+     "dungeon_map/floor1.csv", 16, "入口 (1, 14)"},
+    {"FloorMusicUndefined", "dungeon_map/floor1.csv", 1, Edit::Replace, "1,16,16,0,0,0,99,21,22",
+     "dungeon_map/floor1.csv", 1, "曲番号 99"},
+    {"NoCommonEnemy", "common_data/enemy_data.csv", 2, Edit::Replace,
+     "2,番兵,2,30,30,0,0,6,10,11,8,0,30,100,4,4,4,4,0,0,0,0,0,0,guard.png,0,0,0", "dungeon_map/floor2.csv", 1,
+     "通常の敵"},
+    {"UnknownCommand", "shinario/event_1_1.txt", 5, Edit::Replace, "msgg 仲間が旗をくれた。",
+     "shinario/event_1_1.txt", 5, "コマンドはありません"},
+    {"MissingArgument", "shinario/event_1_1.txt", 8, Edit::Replace, "flgon", "shinario/event_1_1.txt", 8,
+     "引数が 1 個必要"},
+    {"NonNumericArgument", "shinario/event_1_1.txt", 8, Edit::Replace, "flgon いち", "shinario/event_1_1.txt", 8,
+     "数ではありません"},
+    {"ElseWithoutBranch", "shinario/event_1_2.txt", 1, Edit::InsertBefore, "else", "shinario/event_1_2.txt", 1,
+     "else に対応する条件がありません"},
+    {"EndWithoutBranch", "shinario/event_1_1.txt", 5, Edit::Replace, "end", "shinario/event_1_1.txt", 5,
+     "end に対応する条件がありません"},
+    {"UnclosedBranch", "shinario/event_1_1.txt", 4, Edit::Replace, "msg 閉じ忘れ。", "shinario/event_1_1.txt", 1,
+     "閉じられていません"},
+    {"NestedCondition", "shinario/event_1_1.txt", 2, Edit::Replace, "flflgif 1\nmsg 入れ子。\nend",
+     "shinario/event_1_1.txt", 2, "入れ子にできません"},
+    {"LongMessage", "shinario/event_1_1.txt", 5, Edit::Replace, "msg 仲間が旗をくれた。とても長い文がこの後に続く。",
+     "shinario/event_1_1.txt", 5, "バイトあります"},
+    {"SpaceInMessage", "shinario/event_1_1.txt", 5, Edit::Replace, "msg 仲間が 旗をくれた。",
+     "shinario/event_1_1.txt", 5, "半角の空白"},
+    {"SeventhLineWithoutWait", "shinario/event_1_2.txt", 6, Edit::Replace,
+     "msg 一。\nmsg 二。\nmsg 三。\nmsg 四。\nmsg 五。\nmsg 六。\nmsg 七。", "shinario/event_1_2.txt", 12, "7 行目"},
+    {"GoldAfterMessage", "shinario/event_1_1.txt", 6, Edit::Replace, "goldget 10", "shinario/event_1_1.txt", 6,
+     "goldget は窓の 1 行目"},
+    {"WaitOnLastLine", "shinario/event_1_2.txt", 0, Edit::Append, "wait", "shinario/event_1_2.txt", 7,
+     "最後の行の wait"},
+    {"ItemUndefined", "shinario/event_1_1.txt", 7, Edit::Replace, "itemget 99", "shinario/event_1_1.txt", 7,
+     "item.csv にありません"},
+    {"EnemyUndefined", "shinario/event_2_1.txt", 4, Edit::Replace, "battle 99 23 1", "shinario/event_2_1.txt", 4,
+     "enemy_data.csv にありません"},
+    {"TreasureUndefined", "shinario/event_1_1.txt", 6, Edit::Replace, "treasureget 15", "shinario/event_1_1.txt", 6,
+     "tresure.csv にありません"},
+    {"FlagOutOfRange", "shinario/event_1_1.txt", 8, Edit::Replace, "flgon 100", "shinario/event_1_1.txt", 8,
+     "0 から 99"},
+    {"MusicUndefined", "shinario/event_2_1.txt", 1, Edit::Replace, "music 99", "shinario/event_2_1.txt", 1,
+     "music_data.csv にありません"},
+    {"MusicNotRestored", "shinario/event_1_2.txt", 6, Edit::Replace, "music 23", "shinario/event_1_2.txt", 6,
+     "最後まで戻りません"},
+    {"ShootFromFirstFloor", "shinario/event_1_1.txt", 8, Edit::Replace, "shoot", "shinario/event_1_1.txt", 8,
+     "下に階がありません"},
+    {"WarpIntoWall", "shinario/event_1_1.txt", 8, Edit::Replace, "warp 2 2", "shinario/event_1_1.txt", 8, "壁か扉"},
+    {"StepIntoWall", "shinario/event_1_2.txt", 3, Edit::Replace, "step 6", "shinario/event_1_2.txt", 3,
+     "壁か扉の中に入って"},
+    {"StoryNeverEnds", "shinario/event_2_1.txt", 7, Edit::Replace, "eventend", "shinario", 0,
+     "ending を書いた台本がありません"},
+    {"EnemyActionUndefined", "common_data/enemy_data.csv", 1, Edit::Replace,
+     "1,ネズミ,1,20,20,0,0,3,4,8,4,0,20,100,4,4,4,99,25,25,25,25,2,10,rat.png,1,0,0",
+     "common_data/enemy_data.csv", 1, "action.csv にありません"},
+    {"FixedMusicMissing", "common_data/music_data.csv", 1, Edit::Replace, "7,title,title.ogg,0",
+     "common_data/music_data.csv", 0, "曲 1 がありません"},
+    {"AttackRowWrong", "common_data/action.csv", 1, Edit::Replace, "1,攻撃,2,0,0,0,0,20,2,5,1,1,の攻撃！,,はかわした！,",
+     "common_data/action.csv", 1, "戦闘の「攻撃」"},
+    {"LevelTablePassable", "common_data/level_table.csv", 3, Edit::Replace, "99999,9,3,3,2,0",
+     "common_data/level_table.csv", 3, "99999 より大きく"},
+};
+
+class BrokenContent : public ::testing::TestWithParam<BrokenLine> {};
+
+TEST_P(BrokenContent, IsReportedAtItsLine) {
+    const BrokenLine& c = GetParam();
+    const auto dir = contentfixture::buildMinimal(c.name);
+    contentfixture::editLine(dir, c.file, c.line, c.edit, c.text);
+    const datacheck::Report report = datacheck::checkDataFolder(dir.string(), {true});
+    // The checker speaks UTF-8; the test's literals are Shift-JIS.
+    const std::string phrase = kit::sjisToUtf8(c.phrase);
+    bool found = false;
+    for (const auto& p : report.problems()) {
+        if (!p.warning && p.file == c.reportedFile && p.line == c.reportedLine &&
+            p.text.find(phrase) != std::string::npos)
+            found = true;
+    }
+    EXPECT_TRUE(found) << "expected " << c.reportedFile << ":" << c.reportedLine << ": ..." << phrase
+                       << "...\ngot:\n" << report.formatted();
+    EXPECT_GT(report.errorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checker, BrokenContent, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Checker, MinimalContentIsClean) {
+    const auto dir = contentfixture::buildMinimal("clean");
+    const datacheck::Report report = datacheck::checkDataFolder(dir.string(), {true});
+    EXPECT_EQ(report.errorCount(), 0) << report.formatted();
+}
+
+TEST(Checker, MissingPicturesAreErrorsOnceTheArtIsThere) {
+    const auto dir = contentfixture::buildMinimal("pictures");
+    contentfixture::editLine(dir, "shinario/event_2_1.txt", 1, Edit::Replace, "monster nothing.png");
+    const auto asWarnings = datacheck::checkDataFolder(dir.string(), {true});
+    const auto asErrors = datacheck::checkDataFolder(dir.string(), {false});
+    auto names = [](const datacheck::Report& r, bool warning) {
+        for (const auto& p : r.problems())
+            if (p.warning == warning && p.file == "shinario/event_2_1.txt" && p.line == 1 &&
+                p.text.find(kit::sjisToUtf8("monster/nothing.png がありません")) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(names(asWarnings, true)) << asWarnings.formatted();
+    EXPECT_EQ(asWarnings.errorCount(), 0) << asWarnings.formatted();
+    EXPECT_TRUE(names(asErrors, false)) << asErrors.formatted();
+}
+
+}  // namespace
