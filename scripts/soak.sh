@@ -4,7 +4,7 @@
 # but seeded presses (scripts/monkey-input.py). It fails on a crash, any
 # sanitizer report, a leak at exit, or memory that keeps growing: the resident
 # size is sampled every second, and the last quarter of the run may not hold
-# more than 24 MB above the highest sample of its second quarter.
+# more than 16 MB above the highest sample of its second quarter.
 #
 #   bash scripts/soak.sh [FRAMES] [SEED]     (default 200000 frames, seed 1)
 #
@@ -21,9 +21,9 @@ if [ ! -x build-asan/morvaine ] || [ ! -d build-asan/data/common_data ]; then
   cmake --build build-asan -j"$(nproc)" --target morvaine content_data artgen > /dev/null
 fi
 source scripts/sanitizer-env.sh
-# A small quarantine, so that freed memory held for use-after-free checks does
-# not pass for growth.
-export ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=16:malloc_context_size=8"
+# A small quarantine (2 MB), so that freed memory held back for the
+# use-after-free checks does not pass for growth.
+export ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=2:malloc_context_size=8"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -67,7 +67,7 @@ read -r growth verdict < <(awk '
     for (i = q + 1; i <= 2 * q; i++) if (rss[i] > early) early = rss[i]
     for (i = 3 * q + 1; i <= NR; i++) if (rss[i] > late) late = rss[i]
     growth = (late - early) / 1024
-    printf "%.1f %s\n", growth, (growth > 24 ? "growing" : "flat")
+    printf "%.1f %s\n", growth, (growth > 16 ? "growing" : "flat")
   }' "$work/rss.txt")
 peak=$(sort -n "$work/rss.txt" | tail -1)
 echo "ran $ran frames in ${seconds} s; ended in scene $scene with the hero at level $level"
