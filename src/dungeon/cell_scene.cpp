@@ -43,16 +43,7 @@ bool enter() {
 // The はい/いいえ prompt, shared by the stairs, the exit and the scripts.
 void updatePrompt() {
     const int answered = inEventPhase() ? kPromptAnswered : kPromptNone;
-    if (pressed(kPadUp)) {
-        game.cursor = game.cursor == 0 ? 1 : game.cursor - 1;
-        playSound(kSoundCursor);
-        lockInput();
-    }
-    if (pressed(kPadDown)) {
-        game.cursor = game.cursor == 1 ? 0 : game.cursor + 1;
-        playSound(kSoundCursor);
-        lockInput();
-    }
+    moveCursorUpDown(game.cursor, 2);
     if (pressed(kPadDecision)) game.yesNoPrompt = answered;
     if (pressed(kPadCancel)) {
         game.cursor = kAnswerNo;

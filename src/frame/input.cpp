@@ -1,5 +1,6 @@
 // The six logical buttons of a frame, and the 160 ms input lock.
 #include "frame/input.h"
+#include "frame/sound.h"
 
 #include "kit/kit.h"
 
@@ -51,3 +52,17 @@ void releaseInputLock() {
 }
 
 bool pressed(PadBits button) { return (game.padBits & button) != 0 && inputUnlocked(); }
+
+void moveCursorUpDown(std::int32_t& row, int rowCount) {
+    if (rowCount <= 0) return;
+    if (pressed(kPadUp)) {
+        row = row <= 0 ? rowCount - 1 : row - 1;
+        playSound(kSoundCursor);
+        lockInput();
+    }
+    if (pressed(kPadDown)) {
+        row = row >= rowCount - 1 ? 0 : row + 1;
+        playSound(kSoundCursor);
+        lockInput();
+    }
+}

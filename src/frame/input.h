@@ -20,6 +20,10 @@ void lockInput();
 void releaseInputLock();
 // True when `button` is held and the lock is open.
 bool pressed(PadBits button);
+// The menus' up and down: `row` moves over 0..rowCount-1, wrapping at both
+// ends, each press with the cursor sound and the lock (so of up and down held
+// together only up acts). Nothing happens for an empty list.
+void moveCursorUpDown(std::int32_t& row, int rowCount);
 
 // "zb_config.ini" in the save folder.
 void readButtonConfig();

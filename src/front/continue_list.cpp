@@ -34,16 +34,7 @@ bool update() {
         game.sceneEntered = false;
         return true;
     }
-    if (pressed(kPadUp)) {
-        game.cursor = game.cursor == 0 ? kSaveSlots - 1 : game.cursor - 1;
-        playSound(kSoundCursor);
-        lockInput();
-    }
-    if (pressed(kPadDown)) {
-        game.cursor = game.cursor >= kSaveSlots - 1 ? 0 : game.cursor + 1;
-        playSound(kSoundCursor);
-        lockInput();
-    }
+    moveCursorUpDown(game.cursor, kSaveSlots);
     if (pressed(kPadDecision)) {
         const int slot = game.cursor + 1;
         // An empty slot cannot be chosen: not even a sound.

@@ -55,16 +55,7 @@ bool update() {
         enter();
         return true;
     }
-    if (pressed(kPadUp)) {
-        game.cursor = game.cursor == 0 ? kRowCount - 1 : game.cursor - 1;
-        playSound(kSoundCursor);
-        lockInput();
-    }
-    if (pressed(kPadDown)) {
-        game.cursor = game.cursor >= kRowCount - 1 ? 0 : game.cursor + 1;
-        playSound(kSoundCursor);
-        lockInput();
-    }
+    moveCursorUpDown(game.cursor, kRowCount);
     if (pressed(kPadDecision)) {
         // No lock: the next scene locks on its entry.
         playSound(kSoundDecision);

@@ -46,16 +46,7 @@ void choose(int item) {
 void choosing(int stockCount) {
     // An empty shop has nothing to point at or choose; only cancel leaves.
     if (stockCount > 0) {
-        if (pressed(kPadUp)) {
-            game.cursor = game.cursor <= 0 ? stockCount - 1 : game.cursor - 1;
-            playSound(kSoundCursor);
-            lockInput();
-        }
-        if (pressed(kPadDown)) {
-            game.cursor = game.cursor >= stockCount - 1 ? 0 : game.cursor + 1;
-            playSound(kSoundCursor);
-            lockInput();
-        }
+        moveCursorUpDown(game.cursor, stockCount);
         if (pressed(kPadDecision)) {
             playSound(kSoundDecision);
             choose(shopStock[game.cursor]);

@@ -14,16 +14,7 @@ constexpr int kNo = 1;
 }  // namespace
 
 bool shopPromptAnsweredYes() {
-    if (pressed(kPadUp)) {
-        yesNoCursor = yesNoCursor == kYes ? kNo : kYes;
-        playSound(kSoundCursor);
-        lockInput();
-    }
-    if (pressed(kPadDown)) {
-        yesNoCursor = yesNoCursor == kNo ? kYes : kNo;
-        playSound(kSoundCursor);
-        lockInput();
-    }
+    moveCursorUpDown(yesNoCursor, 2);
     if (pressed(kPadDecision)) {
         playSound(kSoundDecision);
         lockInput();

@@ -41,16 +41,7 @@ void choose(int item) {
 
 void choosing(int itemCount) {
     if (itemCount > 0) {
-        if (pressed(kPadUp)) {
-            game.cursor = game.cursor <= 0 ? itemCount - 1 : game.cursor - 1;
-            playSound(kSoundCursor);
-            lockInput();
-        }
-        if (pressed(kPadDown)) {
-            game.cursor = game.cursor >= itemCount - 1 ? 0 : game.cursor + 1;
-            playSound(kSoundCursor);
-            lockInput();
-        }
+        moveCursorUpDown(game.cursor, itemCount);
         if (pressed(kPadDecision)) {
             playSound(kSoundDecision);
             choose(hero.items[game.cursor]);
