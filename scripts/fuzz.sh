@@ -35,12 +35,15 @@ for name in "${targets[@]}"; do
   mkdir -p "$corpus" "$artifacts"
   seeds=(fuzz/corpus/"$name")
   [ -d "fuzz/regressions/$name" ] && seeds+=("fuzz/regressions/$name")
+  dictionary=()
+  # The words a reader knows, where a target has a list of them.
+  [ -f "fuzz/$name.dict" ] && dictionary=(-dict="fuzz/$name.dict")
   log="$out/$name.log"
   printf '%-14s %3d s ... ' "$name" "$seconds"
   # Inputs above 64 KiB add nothing a reader has not met at 64 KiB; a run
   # that takes more than 10 s on one input is a hang.
   if "$out/build/${name}_fuzz" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=10 \
-      -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" \
+      -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" "${dictionary[@]}" \
       > "$log" 2>&1; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
     cover=$(grep -o 'cov: [0-9]*' "$log" | tail -1 || true)
