@@ -6,7 +6,7 @@
 #include "frame/scenes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzzing::freshGame();
+    fuzzing::freshGame(data, size);
     fuzzing::writeSaveFile("zb_config.ini", fuzzing::asString(data, size));
     readButtonConfig();
     for (const std::int32_t mask : {game.decisionButtonMask, game.cancelButtonMask}) {

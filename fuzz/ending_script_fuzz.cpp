@@ -11,7 +11,7 @@ bool endingStillRuns() { return game.scene == kSceneEndingEvent; }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzzing::freshGame();
+    fuzzing::freshGame(data, size);
     fuzzing::writeDataFile("shinario/ending_event.txt", fuzzing::asString(data, size));
     hero.name = "hero";
     game.scene = kSceneEndingEvent;

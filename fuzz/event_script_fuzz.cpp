@@ -32,7 +32,7 @@ bool scriptStillRuns() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using kit::Key;
-    fuzzing::freshGame();
+    fuzzing::freshGame(data, size);
     fuzzing::writeDataFile("shinario/event_1_3.txt", fuzzing::asString(data, size));
     hero.name = "hero";
     hero.level = 3;

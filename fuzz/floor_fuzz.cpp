@@ -24,7 +24,7 @@ bool stillWalking() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using kit::Key;
-    fuzzing::freshGame();
+    fuzzing::freshGame(data, size);
     fuzzing::writeDataFile("dungeon_map/floor1.csv", fuzzing::asString(data, size));
     heroPosition = HeroPosition{1, static_cast<int>(size % 16), static_cast<int>(size / 16 % 16),
                                 static_cast<int>(size % 4)};

@@ -58,8 +58,20 @@ std::string asString(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-void freshGame() {
+void freshGame(const std::uint8_t* data, std::size_t size) {
     kit::recording::begin(dataFolder(), saveFolder());
+    std::uint64_t state = 1469598103934665603ull;   // FNV-1a over the input
+    for (std::size_t i = 0; i < size; ++i) state = (state ^ data[i]) * 1099511628211ull;
+    std::vector<int> rolls(2048);
+    for (int& roll : rolls) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        // Mostly small numbers (each is cut to the 0..n its call asks for),
+        // now and then one from a wide range.
+        roll = static_cast<int>((state >> 8) % ((state & 7) == 0 ? 100000 : 100));
+    }
+    kit::recording::queueRandom(rolls);
     resetGameData();
     resetHero();
     resetDungeon();

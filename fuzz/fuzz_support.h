@@ -23,7 +23,9 @@ void writeSaveFile(const std::string& name, const std::string& bytes);
 std::string asString(const std::uint8_t* data, std::size_t size);
 
 // A fresh recording kit on the two folders, every shared global at its start.
-void freshGame();
+// The kit's random numbers follow from the input's bytes (a hash of them), so
+// that rolls of every size come up and one input always plays the same way.
+void freshGame(const std::uint8_t* data, std::size_t size);
 
 // Runs frames of the real scenes (update, draw, switch) with the clock moving
 // 100 ms a frame. Every other frame holds the next keys of `keyCycle` (the

@@ -43,7 +43,7 @@ bool inTheDungeon() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using kit::Key;
     static const std::string floor = openFloor();
-    fuzzing::freshGame();
+    fuzzing::freshGame(data, size);
     fuzzing::writeDataFile("dungeon_map/floor1.csv", floor);
     fuzzing::writeSaveFile(saveFileName(1), fuzzing::asString(data, size));
 

@@ -64,7 +64,7 @@ void fight(int enemy) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     const TableFile& table = kTables[data[0] % kTables.size()];
-    fuzzing::freshGame();
+    fuzzing::freshGame(data, size);
     fuzzing::writeDataFile(table.path, fuzzing::asString(data + 1, size - 1));
     if (!table.load()) return 0;
 
