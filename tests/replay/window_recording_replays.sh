@@ -19,8 +19,14 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/window" "$work/headless"
 
+# Under the sanitizers the windowed run is not checked for leaks: the X11, GL
+# and D-Bus libraries that SDL loads for a window (and unloads again) keep
+# allocations to the end that cannot be told apart from ours. Leaks in the
+# game's own code are caught by the headless runs and the soak.
+window_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 cat > "$work/play.sh" <<PLAY
-"$binary" --data "$data" --save-dir "$work/window" --frames 300 --seed 77 --scale 1 \
+ASAN_OPTIONS="$window_asan" "$binary" --data "$data" --save-dir "$work/window" --frames 300 --seed 77 --scale 1 \
   --record "$work/session.txt" --dump-state "$work/window.json" --screenshot "$work/window.png" 2>/dev/null &
 game=\$!
 python3 "$fixtures/kit/press_keys.py" sleep:1.2 key:Return sleep:0.6 key:Down sleep:0.3 key:Up sleep:0.3 key:Return \
