@@ -1,6 +1,7 @@
 // The save record: 216 little-endian bytes of hero and position per slot.
 #include "frame/save_file.h"
 
+#include "dungeon/floor_map.h"
 #include "frame/hero.h"
 #include "kit/kit.h"
 
@@ -138,6 +139,13 @@ bool applySaveRecord(const std::string& bytes) {
     if (bytes.size() < static_cast<std::size_t>(kSaveRecordSize)) return false;
     const RecordReader record(bytes);
     if (record.getSigned(kEndMarkerAt) != kSaveEndMarker) return false;
+    // The game saves only in the dungeon, standing on the floor's grid and
+    // facing one of the four ways: a record that says otherwise is damaged, and
+    // a hero placed two billion cells away would wreck every step and map.
+    const std::int32_t posX = record.getSigned(kPosXAt);
+    const std::int32_t posY = record.getSigned(kPosYAt);
+    const std::int32_t facing = record.getSigned(kFacingAt);
+    if (!insideFloor(posX, posY) || facing < 0 || facing > 3) return false;
 
     HeroState loaded;
     loaded.name = record.name();
@@ -168,9 +176,9 @@ bool applySaveRecord(const std::string& bytes) {
 
     hero = loaded;
     heroPosition.floor = record.getSigned(kFloorAt);
-    heroPosition.posX = record.getSigned(kPosXAt);
-    heroPosition.posY = record.getSigned(kPosYAt);
-    heroPosition.facing = record.getSigned(kFacingAt);
+    heroPosition.posX = posX;
+    heroPosition.posY = posY;
+    heroPosition.facing = facing;
     recomputeHeroStats();
     return true;
 }

@@ -43,7 +43,7 @@ protected:
         hero.flags[0] = 1;
         hero.flags[99] = 1;
         hero.deepestFloor = 5;
-        heroPosition = HeroPosition{4, 13, -2, 3};
+        heroPosition = HeroPosition{4, 13, 2, 3};
     }
 
     frametest::ScratchFolder data;
@@ -51,6 +51,7 @@ protected:
 };
 
 TEST_F(SaveSlots, TheRecordIsLaidOutByteForByte) {
+    heroPosition.posY = -2;   // written as a signed 32-bit number
     ASSERT_TRUE(writeSave(2));
     const std::string bytes = saves.read("mv_save_2.dat");
     ASSERT_EQ(bytes.size(), 216u);

@@ -135,6 +135,13 @@ const BrokenSave kBrokenSaves[] = {
     {"cut after 100 bytes", [](const std::string& good) { return good.substr(0, 100); }, false},
     {"one byte short", [](const std::string& good) { return good.substr(0, 215); }, false},
     {"the end marker garbled", [](const std::string& good) { return good.substr(0, 212) + "\xFF\xFF\xFF\x7F"; }, false},
+    // A position no save of the game can hold: the hero would stand two
+    // billion cells away, where every step and map overflows.
+    {"the hero far off the floor", [](const std::string& good) { return good.substr(0, 200) + "\x01\x00\x00\x80" + good.substr(204); },
+     false},
+    {"the hero one cell off the floor", [](const std::string& good) { return good.substr(0, 204) + "\x10" + good.substr(205); },
+     false},
+    {"a fifth way to face", [](const std::string& good) { return good.substr(0, 208) + "\x04" + good.substr(209); }, false},
     {"84 bytes too long: the first 216 count", [](const std::string& good) { return good + std::string(84, '\xAA'); },
      true},
 };
