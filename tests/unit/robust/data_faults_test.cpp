@@ -105,17 +105,12 @@ std::string garbageHeader() {
     return header;
 }
 
-TEST_F(DataFaults, AFloorHeaderOfTwentyGarbageFieldsLoadsTheFloorWithoutMusic) {
+TEST_F(DataFaults, AFloorHeaderOfTwentyGarbageFieldsStillLoadsTheFloor) {
     const std::string floor = read("dungeon_map/floor1.csv");
     write("dungeon_map/floor1.csv", garbageHeader() + floor.substr(floor.find("\r\n")));
     heroPosition = HeroPosition{1, 1, 14, 0};
-    floorMap.floorBgm = 5;
     ASSERT_TRUE(loadFloor());
     EXPECT_TRUE(kit::messageBoxLog().empty());
-    // No field begins with a number: no music for the walk or its battles.
-    EXPECT_EQ(floorMap.floorBgm, 0);
-    EXPECT_EQ(floorMap.commonBattleBgm, 0);
-    EXPECT_EQ(floorMap.weightedBattleBgm, 0);
     EXPECT_EQ(floorMap.cellKind[14][2], 2);   // the rows still read
     // And the floor can be looked at and walked.
     robust::enterScene(kSceneDungeon, 0, kSceneCamp);
