@@ -102,7 +102,7 @@ kit::Options headlessOptions(const Settings& settings, const std::string& saves)
 void jumpToTheEnding() {
     hero.gold = 123456;
     hero.exp = 54321;
-    game.scene = kSceneEndingText;
+    requestScene(kSceneEndingText);
 }
 
 int runGame(const Settings& settings, int reportFd) {
@@ -116,8 +116,7 @@ int runGame(const Settings& settings, int reportFd) {
         const std::int64_t textsBefore = kit::kitCounters().textDraws;
         const Clock::time_point start = Clock::now();
         if (!kit::pumpMessages()) break;
-        if (!updateCurrentScene() || !drawCurrentScene()) break;
-        switchSceneIfRequested();
+        if (!runOneFrame()) break;
         kit::present();
         times.push_back(millisecondsBetween(start, Clock::now()));
         // Many screens keep the last picture while nothing moves; these frames

@@ -4,6 +4,7 @@
 #include "dungeon/event_script.h"
 #include "dungeon/floor_map.h"
 #include "frame/hero.h"
+#include "frame/game_loop.h"
 #include "frame/scenes.h"
 #include "frame/tables.h"
 #include "kit/recording.h"
@@ -90,9 +91,7 @@ int runScenes(int maxFrames, FrameCheck keepGoing, const KeyCycle& keyCycle) {
         } else {
             kit::recording::holdKeys({});
         }
-        if (!updateCurrentScene()) break;
-        if (!drawCurrentScene()) break;
-        switchSceneIfRequested();
+        if (!runOneFrame()) break;
         kit::recording::clearDrawCalls();
     }
     return frame;

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.scene = kSceneContinue;
     game.activeScene = kSceneContinue;
     game.sceneEntered = true;
-    continueList::update();
+    updateScene(kSceneContinue);
     continueList::draw();
 
     resetGameData();

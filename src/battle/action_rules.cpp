@@ -378,11 +378,11 @@ Refusal spellRefusal(const ActionDef& spell, const HeroState& hero) {
 }
 
 ItemUse itemUse(const ItemDef& item, const ActionTable& actions) {
-    if (item.kind == 4) {
+    if (item.kind == kKindTool) {
         const int effect = actionRow(actions, item.useAction).effect;
         return effect >= kEffectHarm && effect <= kEffectSeal ? ItemUse::Usable : ItemUse::NotNow;
     }
-    if (item.kind >= 1 && item.kind <= 3) return ItemUse::NotNow;
+    if (item.kind >= kKindWeapon && item.kind <= kKindShield) return ItemUse::NotNow;
     return ItemUse::Nothing;
 }
 

@@ -41,21 +41,6 @@ inline constexpr int kMagicBoostCeiling = 100;
 inline constexpr int kGuardBoostCeiling = 50;
 inline constexpr int kBoostFloor = -50;
 
-// ActionDef.formula
-enum Formula : int { kFormulaPhysical = 1, kFormulaMagical = 2 };
-// ActionDef.costKind
-enum CostKind : int { kCostHp = 1, kCostMp = 2, kCostItemUse = 3 };
-// ActionDef.effect
-enum Effect : int { kEffectHarm = 1, kEffectHelp = 2, kEffectSleep = 3, kEffectSeal = 4 };
-// ActionDef.effectTarget
-enum EffectTarget : int {
-    kTargetHp = 1,
-    kTargetMp = 2,
-    kTargetAttackBoost = 3,
-    kTargetMagicBoost = 4,
-    kTargetGuardBoost = 5,
-};
-
 // One side of the fight, widened to 32-bit numbers.
 struct Fighter {
     std::string name;

@@ -23,8 +23,6 @@ constexpr int kIconX = 376;
 constexpr int kItemNameX = 392;
 constexpr int kSpellNameX = 376;
 constexpr int kSpellCostX = 560;
-constexpr int kBattleSpellContext = 2;
-constexpr int kCostHp = 1;
 
 const char* const kCommands[] = {"攻撃", "魔法", "アイテム", "逃げる"};
 
@@ -54,7 +52,7 @@ int spellAt(const std::array<int, 12>& spells, int position) {
 
 void drawSpellList() {
     std::array<int, 12> spells{};
-    listSpells(spells, kBattleSpellContext);
+    listSpells(spells, kUsableInBattle);
     for (int i = 0; i < kListLines; ++i) {
         const int spell = spellAt(spells, game.listPage * kListLines + i);
         if (spell == 0 || spell >= kActionRows) continue;
@@ -91,7 +89,7 @@ bool choosing() {
 
 }  // namespace
 
-bool drawBattleCommands() {
+void drawBattleCommands() {
     switch (game.scenePhase) {
         case kPhaseCommand: drawCommandWindow(); break;
         case kPhaseItemList:
@@ -99,19 +97,17 @@ bool drawBattleCommands() {
         case kPhaseSpellList: drawSpellList(); break;
         default: break;  // the message lines carry the battle
     }
-    return true;
 }
 
 namespace battle {
 
-bool draw() {
-    if (!drawDungeonScreenBase()) return false;
+void draw() {
+    drawDungeonScreenBase();
     drawView();
     drawBattleCommands();
     // On the frame in which the update has just left the battle the monster is gone.
     if (!monsterDefeated() && game.scene == kSceneBattle) drawPictureOnViewFloor(game.scenePicture);
     if (!choosing()) kit::drawPicture(kWaitMarkerX, kWaitMarkerY, game.waitMarker);
-    return true;
 }
 
 }  // namespace battle

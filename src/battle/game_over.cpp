@@ -27,16 +27,16 @@ void defeatDecision() {
     abandonEventScript();
     lockInput();
     if (lastSaveSlot < 1 || lastSaveSlot > kSaveSlots) {
-        game.scene = kSceneTitleMenu;
+        requestScene(kSceneTitleMenu);
         return;
     }
     // A vanished save leaves the game-over text up; the next press tries again.
     if (!kit::saveFileExists(saveFileName(lastSaveSlot))) return;
     if (readSave(lastSaveSlot)) {
         playSound(kSoundCompleted);
-        game.scene = kScenePass;
+        requestScene(kScenePass);
     } else {
         showError("革命の手引の読み込みに失敗しました。");
-        game.scene = kSceneTitleMenu;
+        requestScene(kSceneTitleMenu);
     }
 }

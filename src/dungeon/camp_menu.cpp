@@ -24,7 +24,6 @@ constexpr int kSlotListY = 304;
 constexpr int kRowHeight = 32;
 constexpr int kItemNameX = 392;
 constexpr int kSpellCostX = 560;
-constexpr int kCampSpellContext = 1;
 
 const char* const kTopEntries[] = {"アイテム", "魔法", "セーブ", "ロード", "だいじなもの"};
 // The top level's rows, in the order they are drawn.
@@ -37,22 +36,12 @@ struct CampSpells {
 
 CampSpells campSpells() {
     CampSpells spells;
-    spells.count = listSpells(spells.list, kCampSpellContext);
+    spells.count = listSpells(spells.list, kUsableInCamp);
     return spells;
 }
 
 // The entry of the list the cursor points at.
 int entryUnderCursor() { return game.cursor + kCampRowsPerPage * game.listPage; }
-
-bool enter() {
-    game.listPage = 0;
-    game.cursor = 0;
-    game.sceneEntered = false;
-    clearMessageLines();
-    // The cancel that opened the menu must not close it again.
-    lockInput();
-    return true;
-}
 
 void openPage(int page) {
     game.scenePhase = page;
@@ -87,7 +76,7 @@ void loadFromSlot() {
         game.messageLines[0] = "データをロードしました";
         lastSaveSlot = slot;
         // Through the pass scene, so the dungeon reloads the loaded floor.
-        game.scene = kScenePass;
+        requestScene(kScenePass);
     } else {
         game.messageLines[0] = "データの読み込みに失敗しました";
     }
@@ -124,9 +113,16 @@ bool choose(const CampSpells& spells) {
 
 }  // namespace
 
-bool update() {
-    if (game.sceneEntered) return enter();
+bool enter() {
+    game.listPage = 0;
+    game.cursor = 0;
+    clearMessageLines();
+    // The cancel that opened the menu must not close it again.
+    lockInput();
+    return true;
+}
 
+bool update() {
     const CampSpells spells = campSpells();
     const CampLimits limits = campLimits(game.scenePhase, game.listPage, spells.count);
     // With no spell at all the last row is -1; the cursor stays on row 0.
@@ -163,7 +159,7 @@ bool update() {
     }
     if (pressed(kPadCancel)) {
         if (game.scenePhase == kCampTop) {
-            game.scene = kSceneDungeon;
+            requestScene(kSceneDungeon);
         } else {
             // Back to the top level at its first row, not at the page left.
             game.scenePhase = kCampTop;
@@ -172,7 +168,6 @@ bool update() {
         playSound(kSoundCancel);
         lockInput();
     }
-    releaseInputLock();
     return true;
 }
 
@@ -246,7 +241,7 @@ void drawValuables() {
 
 }  // namespace
 
-bool draw() {
+void draw() {
     drawDungeonScreenBase();
     drawView();
     switch (game.scenePhase) {
@@ -261,7 +256,6 @@ bool draw() {
         case kCampValuables: drawValuables(); break;
         default: break;
     }
-    return true;
 }
 
 }  // namespace campMenu

@@ -48,7 +48,7 @@ void viewedCell(int depth, int lateral, int& x, int& y) {
     if (lateral == 2) stepToward(facing + 1, x, y);
 }
 
-bool drawView() {
+void drawView() {
     kit::drawPicture(kViewX, kViewY, floorMap.ceilingPicture);
     kit::drawPicture(kViewX, kViewY, floorMap.floorPicture);
     // Back to front: the nearer blocks cover the farther ones, and within a row
@@ -65,10 +65,9 @@ bool drawView() {
             if (kind == kCellDoor) kit::drawPicture(kViewX, kViewY, floorMap.doorPictures[depth][lateral]);
         }
     }
-    return true;
 }
 
-bool drawAutomap() {
+void drawAutomap() {
     const int half = kAutomapCells / 2;
     for (int c = 0; c < kAutomapCells; ++c) {
         for (int r = 0; r < kAutomapCells; ++r) {
@@ -81,7 +80,6 @@ bool drawAutomap() {
     }
     kit::drawText(kAutomapArrowX, kAutomapArrowY, facingArrow(), kit::kRed);
     kit::drawBox(kAutomapBoxX1, kAutomapBoxY1, kAutomapBoxX2, kAutomapBoxY2, kit::kYellow);
-    return true;
 }
 
 void drawFullMap() {
@@ -108,8 +106,8 @@ void drawPictureCentredInView(kit::Handle picture) {
     kit::drawPicture(kViewCentreX - width / 2, kViewCentreY - height / 2, picture);
 }
 
-bool drawDungeonScreenBase() {
+void drawDungeonScreenBase() {
     drawFrame();
-    if (!drawStatusWindow()) return false;
-    return drawMessageLines();
+    drawStatusWindow();
+    drawMessageLines();
 }

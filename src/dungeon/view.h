@@ -16,8 +16,8 @@ inline constexpr int kViewLaterals = 3;   // 0 left, 1 ahead, 2 right
 // to his left (lateral 0) or right (lateral 2).
 void viewedCell(int depth, int lateral, int& x, int& y);
 
-bool drawView();
-bool drawAutomap();
+void drawView();
+void drawAutomap();
 void drawFullMap();
 // A monster or event picture standing on the view's floor (centred on x = 176,
 // bottom at y = 320, top clamped to 0).
@@ -25,4 +25,4 @@ void drawPictureOnViewFloor(kit::Handle picture);
 // The encounter picture centred on (176, 176).
 void drawPictureCentredInView(kit::Handle picture);
 // Clear, frame, status panel, message lines: how every dungeon screen begins.
-bool drawDungeonScreenBase();
+void drawDungeonScreenBase();

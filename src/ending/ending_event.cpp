@@ -19,26 +19,6 @@ constexpr int kLinesY = 208;
 constexpr int kMarkerX = 320;
 constexpr int kMarkerY = 348;
 
-void enter() {
-    game.cursor = 0;
-    game.inputLockTime = 0;
-    game.sceneEntered = false;
-    clearMessageLines();
-    releaseHandle(game.scenePicture);
-    // Silence until the script asks for music.
-    stopBgm();
-    resetEventScript();
-    clearMessageLines();
-    if (!loadScriptLines(kScriptPath)) {
-        // Without its script the ending has nothing to show. The cell that
-        // started it counts as dealt with, so the dungeon does not start the
-        // ending again at once.
-        settleEndOfScript();
-        game.scene = kSceneDungeon;
-    }
-    lockInput();
-}
-
 // The press that turns a page does not start the input lock: each `wait` does,
 // so a held button turns a page about every 160 ms.
 bool takeButtonThatTurnsThePage() {
@@ -54,27 +34,38 @@ bool takeButtonThatTurnsThePage() {
 
 }  // namespace
 
-bool update() {
-    bool turnedPage = false;
-    if (game.sceneEntered) {
-        enter();
-        if (game.scene != kSceneEndingEvent) return true;
-    } else {
-        turnedPage = takeButtonThatTurnsThePage();
-        releaseInputLock();
+bool enter() {
+    game.cursor = 0;
+    game.inputLockTime = 0;
+    clearMessageLines();
+    releaseHandle(game.scenePicture);
+    // Silence until the script asks for music.
+    stopBgm();
+    resetEventScript();
+    clearMessageLines();
+    if (!loadScriptLines(kScriptPath)) {
+        // Without its script the ending has nothing to show. The cell that
+        // started it counts as dealt with, so the dungeon does not start the
+        // ending again at once.
+        settleEndOfScript();
+        requestScene(kSceneDungeon);
     }
-    if (turnedPage || eventScript.keyWait) return true;
-    if (game.yesNoPrompt == 0) runEndingScript();
+    lockInput();
     return true;
 }
 
-bool draw() {
+bool update() {
+    if (takeButtonThatTurnsThePage() || eventScript.keyWait) return true;
+    if (game.yesNoPrompt == kPromptNone) runEndingScript();
+    return true;
+}
+
+void draw() {
     kit::clearScreen();
     for (int i = 0; i < kMessageLineCount; ++i) {
         if (!game.messageLines[i].empty()) kit::drawText(kLinesX, kLinesY + kLineHeight * i, game.messageLines[i]);
     }
     if (eventScript.keyWait) kit::drawPicture(kMarkerX, kMarkerY, game.waitMarker);
-    return true;
 }
 
 }  // namespace endingEvent

@@ -17,26 +17,31 @@ constexpr int kHeadingY = 176;
 constexpr int kSpellX = 132;
 constexpr int kSpellY = 208;
 
-}  // namespace
-
-bool update() {
-    // The spell holds at most these; selling may have carried gold beyond.
+// The spell holds at most these; selling may have carried gold beyond.
+void capToSpellLimits() {
     if (hero.exp > kExpCap) hero.exp = kExpCap;
     if (hero.gold > kGoldCap) hero.gold = kGoldCap;
-    if (game.sceneEntered) {
-        // Made once: the spell on screen never changes.
-        makeInheritanceSpell();
-        game.sceneEntered = false;
-    }
+}
+
+}  // namespace
+
+bool enter() {
+    capToSpellLimits();
+    // Made once: the spell on screen never changes.
+    makeInheritanceSpell();
     return true;
 }
 
-bool draw() {
+bool update() {
+    capToSpellLimits();
+    return true;
+}
+
+void draw() {
     kit::clearScreen();
     kit::drawText(kContinuedX, kContinuedY, "To be Continued………");
     kit::drawText(kHeadingX, kHeadingY, "継承の呪文");
     kit::drawTextWithFont(kSpellX, kSpellY, inheritanceSpell, kit::kWhite, game.largeFont);
-    return true;
 }
 
 }  // namespace inheritance

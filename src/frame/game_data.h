@@ -18,6 +18,12 @@ inline constexpr PadBits kPadDecision = 16;
 inline constexpr PadBits kPadCancel = 32;
 
 inline constexpr int kSceneCount = 23;
+
+// GameData.yesNoPrompt: the はい/いいえ prompt of the shops, the stairs and the
+// scripts; a script's question is answered for the script to take.
+enum YesNoPrompt : int { kPromptNone = 0, kPromptWaiting = 1, kPromptAnswered = 2 };
+// The prompt's cursor row.
+enum YesNoAnswer : int { kAnswerYes = 0, kAnswerNo = 1 };
 inline constexpr int kMessageLineCount = 6;
 inline constexpr int kTextStoreLines = 1000;
 
@@ -38,7 +44,7 @@ struct GameData {
     // ---- menus
     std::int32_t cursor = 0;
     std::int32_t listPage = 0;
-    std::int32_t yesNoPrompt = 0;
+    std::int32_t yesNoPrompt = kPromptNone;  // YesNoPrompt
     kit::Handle scenePicture = 0;    // the monster or event picture of the current scene
     kit::Handle frontPicture = 0;    // the picture of the current front-end screen
 

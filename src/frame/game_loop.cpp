@@ -55,15 +55,20 @@ bool loadGameData() {
     return true;
 }
 
+bool runOneFrame() {
+    if (!updateCurrentScene()) return false;
+    drawCurrentScene();
+    switchSceneIfRequested();
+    return true;
+}
+
 std::int64_t runFrameLoop(std::int64_t maxFrames) {
     loopFrames = 0;
     while (maxFrames <= 0 || loopFrames < maxFrames) {
         // A closed window ends the game at the start of a frame, without saving.
         if (!kit::pumpMessages()) break;
         ++loopFrames;
-        if (!updateCurrentScene()) break;
-        if (!drawCurrentScene()) break;
-        switchSceneIfRequested();
+        if (!runOneFrame()) break;
         kit::present();
     }
     return loopFrames;

@@ -64,7 +64,7 @@ int listSpells(std::array<int, 12>& out, int context) {
     for (std::uint8_t spell : hero.spells) {
         if (spell == 0) continue;
         const int usableIn = actionDefs[spell].usableIn;
-        if (usableIn == context || usableIn == 3) out[count++] = spell;
+        if (usableIn == context || usableIn == kUsableAnywhere) out[count++] = spell;
     }
     return count;
 }

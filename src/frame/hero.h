@@ -48,7 +48,7 @@ inline constexpr std::uint32_t kGoldCap = 999999;
 inline constexpr int kMaxNameBytes = 12;
 
 void recomputeHeroStats();
-// Known spells usable in the context (1 camp, 2 battle), in slot order.
+// Known spells usable in kUsableInCamp or kUsableInBattle, in slot order.
 int listSpells(std::array<int, 12>& out, int context);
 int countItems();
 bool inventoryFull();

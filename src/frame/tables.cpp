@@ -41,7 +41,18 @@ void fillWithZeros(Table& table) {
     table.fill(typename Table::value_type{});
 }
 
+template <typename Table>
+const typename Table::value_type& rowOrEmpty(const Table& table, int number) {
+    static const typename Table::value_type kEmpty{};
+    return number >= 0 && number < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(number)] : kEmpty;
+}
+
 }  // namespace
+
+const ItemDef& itemRow(int item) { return rowOrEmpty(itemDefs, item); }
+const ActionDef& actionRow(int action) { return rowOrEmpty(actionDefs, action); }
+const EnemyDef& enemyRow(int enemy) { return rowOrEmpty(enemyDefs, enemy); }
+const TreasureDef& treasureRow(int treasure) { return rowOrEmpty(treasureDefs, treasure); }
 
 bool loadLevelTable() {
     // Rows follow the lines of the file; column 1 is the threshold, not an index.

@@ -15,15 +15,6 @@
 
 namespace {
 
-void enter() {
-    game.cursor = 0;
-    game.yesNoPrompt = 0;
-    game.sceneEntered = false;
-    clearMessageLines();
-    game.messageLines[0] = "何を買うんだい？";
-    lockInput();
-}
-
 void choose(int item) {
     clearMessageLines();
     switch (checkPurchase(item)) {
@@ -35,8 +26,8 @@ void choose(int item) {
             game.messageLines[0] = "それを買うには、お金が足りないよ。";
             break;
         case BuyRefusal::None:
-            game.yesNoPrompt = 1;
-            yesNoCursor = 0;
+            game.yesNoPrompt = kPromptWaiting;
+            yesNoCursor = kAnswerYes;
             formatText(game.messageLines[0], "%sは%dGだ。", itemDefs[item].name.c_str(), itemDefs[item].price);
             game.messageLines[1] = "買うかい？";
             break;
@@ -55,14 +46,14 @@ void choosing(int stockCount) {
     }
     if (pressed(kPadCancel)) {
         playSound(kSoundCancel);
-        game.scene = kSceneShopCounter;
+        requestScene(kSceneShopCounter);
         lockInput();
     }
 }
 
 void confirming() {
     if (!shopPromptAnsweredYes()) return;
-    game.yesNoPrompt = 0;
+    game.yesNoPrompt = kPromptNone;
     // The pack was checked before the price was asked; should the item still
     // not fit, the trade is refused and the gold stays where it is.
     if (!completePurchase(shopStock[game.cursor])) {
@@ -71,28 +62,32 @@ void confirming() {
     }
     clearMessageLines();
     game.messageLines[0] = "まいどあり。他に何か用はあるかい？";
-    game.scene = kSceneShopCounter;
+    requestScene(kSceneShopCounter);
 }
 
 }  // namespace
 
 namespace shopBuy {
 
-bool update() {
-    const int stockCount = buildShopStock(game.scenePhase);
-    if (game.sceneEntered) {
-        enter();
-        return true;
-    }
-    if (game.yesNoPrompt == 0)
-        choosing(stockCount);
-    else
-        confirming();
-    releaseInputLock();
+bool enter() {
+    game.cursor = 0;
+    game.yesNoPrompt = kPromptNone;
+    clearMessageLines();
+    game.messageLines[0] = "何を買うんだい？";
+    lockInput();
     return true;
 }
 
-bool draw() {
+bool update() {
+    const int stockCount = buildShopStock(game.scenePhase);
+    if (game.yesNoPrompt == kPromptNone)
+        choosing(stockCount);
+    else
+        confirming();
+    return true;
+}
+
+void draw() {
     const int stockCount = buildShopStock(game.scenePhase);
     drawFrame();
     drawStatusWindow();
@@ -107,8 +102,7 @@ bool draw() {
         kit::drawText(kItemPriceX, y, formatted("%6d", item.price), kit::kWhite);
     }
     kit::drawPicture(kTownCursorX, kTownFirstRowY + kTownRowPitch * game.cursor, game.cursorPicture);
-    if (game.yesNoPrompt == 1) drawYesNoPrompt(yesNoCursor);
-    return true;
+    if (game.yesNoPrompt == kPromptWaiting) drawYesNoPrompt(yesNoCursor);
 }
 
 }  // namespace shopBuy

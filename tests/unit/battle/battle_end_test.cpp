@@ -49,8 +49,8 @@ protected:
         battleState.phaseDone = false;
     }
 
-    void update() { battle::update(); }
-    void press(PadBits buttons) { battletest::press([] { battle::update(); }, buttons); }
+    void update() { updateScene(kSceneBattle); }
+    void press(PadBits buttons) { battletest::press([] { updateScene(kSceneBattle); }, buttons); }
 
     std::string saveDir;
 };

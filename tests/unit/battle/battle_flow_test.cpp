@@ -59,8 +59,8 @@ protected:
         game.sceneEntered = true;
     }
 
-    void update() { battle::update(); }
-    void press(PadBits buttons) { battletest::press([] { battle::update(); }, buttons); }
+    void update() { updateScene(kSceneBattle); }
+    void press(PadBits buttons) { battletest::press([] { updateScene(kSceneBattle); }, buttons); }
     // Entry, then an idle frame once the entry's lock has run out.
     void enter() {
         update();

@@ -42,7 +42,7 @@ protected:
     void draw(int phase) {
         game.scenePhase = phase;
         rec::clearDrawCalls();
-        EXPECT_TRUE(battle::draw());
+        battle::draw();
     }
 };
 

@@ -53,7 +53,7 @@ protected:
     }
     // One frame with the buttons held, after the lock has opened.
     void press(PadBits buttons) {
-        waitForLock(campMenu::update);
+        waitForLock([] { return updateScene(kSceneCamp); });
         play(1, buttons);
     }
     // Known spells 1..count, every one of them usable in the camp; spell n

@@ -23,7 +23,7 @@ protected:
         ASSERT_EQ(game.scene, kSceneCell);
         play(2);
         ASSERT_EQ(game.yesNoPrompt, 1);
-        waitForLock(cellScene::update);
+        waitForLock([] { return updateScene(kSceneCell); });
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(CellScene, NoKeepsTheHeroAndDoesNotAskAgainUntilHeStepsOffAndOn) {
     walkOntoTheStairs();
     play(1, kPadDown);
     EXPECT_EQ(game.cursor, 1);
-    waitForLock(cellScene::update);
+    waitForLock([] { return updateScene(kSceneCell); });
     play(1, kPadDecision);
     EXPECT_EQ(game.scene, kSceneDungeon);
     EXPECT_EQ(dungeonState.cellHandled, 1);
@@ -91,13 +91,13 @@ TEST_F(CellScene, TheCursorWrapsBetweenTheTwoAnswers) {
     walkOntoTheStairs();
     play(1, kPadUp);
     EXPECT_EQ(game.cursor, 1);
-    waitForLock(cellScene::update);
+    waitForLock([] { return updateScene(kSceneCell); });
     play(1, kPadUp);
     EXPECT_EQ(game.cursor, 0);
-    waitForLock(cellScene::update);
+    waitForLock([] { return updateScene(kSceneCell); });
     play(1, kPadDown);
     EXPECT_EQ(game.cursor, 1);
-    waitForLock(cellScene::update);
+    waitForLock([] { return updateScene(kSceneCell); });
     play(1, kPadDown);
     EXPECT_EQ(game.cursor, 0);
 }
@@ -115,7 +115,7 @@ TEST_F(CellScene, YesChangesFloorThroughThePassScene) {
         standIn(kSceneCell, c.phase);
         game.sceneEntered = true;
         play(2);
-        waitForLock(cellScene::update);
+        waitForLock([] { return updateScene(kSceneCell); });
         play(1, kPadDecision);
         EXPECT_EQ(game.scene, c.scene);
         EXPECT_EQ(heroPosition.floor, c.floor);
@@ -149,7 +149,7 @@ TEST_F(CellScene, AnEventsQuestionIsAnsweredThroughTheSamePrompt) {
     play(3);
     ASSERT_EQ(game.yesNoPrompt, 1);
     EXPECT_EQ(game.messageLines[0], "問い");
-    waitForLock(cellScene::update);
+    waitForLock([] { return updateScene(kSceneCell); });
     play(1, kPadCancel);
     play(20);
     EXPECT_EQ(game.scene, kSceneDungeon);

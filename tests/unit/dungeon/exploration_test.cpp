@@ -18,7 +18,7 @@ protected:
         dungeonState.cellHandled = 1;
     }
     // One frame of scene 13 with the buttons held.
-    void step(PadBits buttons) { frame(dungeon::update, buttons); }
+    void step(PadBits buttons) { frame([] { return updateScene(kSceneDungeon); }, buttons); }
 };
 
 TEST_F(Exploration, HoldingUpStepsAgainOnceTheLockHasRunOut) {
@@ -60,7 +60,7 @@ TEST_F(Exploration, AWallBumpsAndCountsNothing) {
     dungeonState.encounterCountdown = 1;
     for (int i = 0; i < 2; ++i) {
         step(kPadUp);
-        waitForLock(dungeon::update);
+        waitForLock([] { return updateScene(kSceneDungeon); });
     }
     EXPECT_EQ(heroPosition.posX, 14);
     EXPECT_EQ(soundsPlayed(), (std::vector<int>{kSoundBump, kSoundBump}));
@@ -217,7 +217,7 @@ protected:
         bgmDefs[11].file = "floor.ogg";
         game.bgmNumber = 0;
         kit::recording::queueRandom({9});
-        ASSERT_TRUE(dungeon::update());
+        ASSERT_TRUE(updateScene(kSceneDungeon));
     }
 };
 
@@ -256,7 +256,7 @@ TEST_F(ExplorationEntry, AFloorThatCannotBeLoadedEndsTheGame) {
     game.scene = game.activeScene = kSceneDungeon;
     game.previousScene = kScenePass;
     game.sceneEntered = true;
-    EXPECT_FALSE(dungeon::update());
+    EXPECT_FALSE(updateScene(kSceneDungeon));
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(View, TheDungeonShowsAnEventPictureOnlyWhereTheEventLeftIt) {
         kit::recording::clearDrawCalls();
         dungeonState.cellHandled = c.cellHandled;
         dungeonState.eventPictureShown = c.shown;
-        ASSERT_TRUE(dungeon::draw());
+        dungeon::draw();
         const std::vector<std::string> drawn = picturesDrawn();
         EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "image\\event\\ghost.png"), c.drawn ? 1 : 0);
     }
@@ -205,7 +205,7 @@ TEST_F(View, TheCellSceneShowsThePromptAndTheWaitMarker) {
     game.yesNoPrompt = 1;
     game.cursor = 1;
     eventScript.keyWait = true;
-    ASSERT_TRUE(cellScene::draw());
+    cellScene::draw();
     bool marker = false;
     for (const DrawCall& call : kit::recording::drawCalls())
         if (call.kind == DrawKind::Picture && call.path == "image\\wait.png") marker = call.x == 320 && call.y == 448;

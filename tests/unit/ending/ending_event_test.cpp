@@ -33,7 +33,7 @@ protected:
         kit::recording::advanceClock(17);
         game.padBits = keys;
         kit::recording::clearDrawCalls();
-        endingEvent::update();
+        updateScene(kSceneEndingEvent);
         endingEvent::draw();
     }
     void press() {

@@ -20,7 +20,7 @@ TEST(InheritanceScene, MakesTheSpellOnceAndNeverLeaves) {
     game.scene = kSceneInheritance;
     game.sceneEntered = true;
 
-    inheritance::update();
+    updateScene(kSceneInheritance);
     EXPECT_EQ(hero.gold, 999999u);
     const std::string spell = inheritanceSpell;
     EXPECT_EQ(spell, spellFor("ゆうしゃ", 999999, 5678));
@@ -28,7 +28,7 @@ TEST(InheritanceScene, MakesTheSpellOnceAndNeverLeaves) {
     hero.exp = 7;
     for (PadBits keys : {kPadDecision, kPadCancel, kPadUp, PadBits{0}}) {
         game.padBits = keys;
-        EXPECT_TRUE(inheritance::update());
+        EXPECT_TRUE(updateScene(kSceneInheritance));
     }
     EXPECT_EQ(game.scene, kSceneInheritance);
     EXPECT_EQ(inheritanceSpell, spell) << "the spell on screen never changes";

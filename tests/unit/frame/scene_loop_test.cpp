@@ -29,13 +29,6 @@ protected:
         data.write("common_data/action.csv", crlfLines({"1,たたく,1,0,0,2,1,0,4,5,1,1,のこうげき,,,素手"}));
     }
 
-    // One frame of the loop, without the kit's message pump and present.
-    void runOneFrame() {
-        updateCurrentScene();
-        drawCurrentScene();
-        switchSceneIfRequested();
-    }
-
     frametest::ScratchFolder data;
     frametest::ScratchFolder saves;
 };
@@ -91,7 +84,7 @@ TEST_F(SceneLoop, ASwitchTakesEffectAtTheEndOfTheFrameWithTheEntryFlag) {
     updateCurrentScene();
     EXPECT_EQ(game.scene, kSceneDungeon);
     EXPECT_EQ(game.activeScene, kScenePass) << "the requesting frame still draws the old scene";
-    EXPECT_TRUE(drawCurrentScene());
+    drawCurrentScene();
     EXPECT_TRUE(rec::drawCalls().empty()) << "scene 18 draws nothing";
     switchSceneIfRequested();
     EXPECT_EQ(game.activeScene, kSceneDungeon);
@@ -116,7 +109,7 @@ TEST_F(SceneLoop, NumbersOutsideTheTableRunNothing) {
     for (int number : {0, 24, -3}) {
         game.scene = game.activeScene = number;
         EXPECT_TRUE(updateCurrentScene()) << number;
-        EXPECT_TRUE(drawCurrentScene()) << number;
+        drawCurrentScene();
     }
     EXPECT_TRUE(rec::drawCalls().empty());
 }
