@@ -184,7 +184,9 @@ TEST(Checker, ReachabilityFollowsTheScriptsThatMoveTheHero) {
         };
         EXPECT_EQ(reported(3, "上り階段 (14, 1) へは"), c.blocked) << report.formatted();
         EXPECT_EQ(reported(20, "イベント 4 のセル (5, 1) へは"), c.blocked) << report.formatted();
-        if (!c.blocked) EXPECT_EQ(report.errorCount(), 0) << report.formatted();
+        if (!c.blocked) {
+            EXPECT_EQ(report.errorCount(), 0) << report.formatted();
+        }
     }
 }
 
