@@ -7,7 +7,7 @@
 # Run as: bash shipped_font.sh MORVAINE_BINARY FIXTURES_DIR BUILT_DATA_DIR
 set -euo pipefail
 binary=$1
-built=$3
+built=$(cd "$3" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }

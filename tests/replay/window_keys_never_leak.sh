@@ -25,7 +25,8 @@ window_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # The title, a tap of Return into the title menu; Alt+Enter twice (fullscreen
 # and back); the settings opened and closed with Escape, then with Return on
-# "close"; last the settings' quit, answered "no" once and then "yes".
+# "close"; the settings' quit answered "no" (the panel stays: Escape closes it),
+# and last the quit answered "yes".
 cat > "$work/play.sh" <<PLAY
 ASAN_OPTIONS="$window_asan" "$binary" --data "$data" --save-dir "$work/window" --frames 3000 --seed 5 --scale 1 \
   --record "$work/session.txt" --dump-state "$work/window.json" 2>/dev/null &
@@ -34,7 +35,7 @@ python3 "$fixtures/kit/press_keys.py" sleep:4 tap:Return sleep:0.8 \
   down:Alt_L key:Return up:Alt_L sleep:0.5 down:Alt_L key:Return up:Alt_L sleep:0.5 \
   key:F1 sleep:0.2 key:Escape sleep:0.4 \
   key:F1 sleep:0.2 key:Up sleep:0.1 key:Return sleep:0.4 \
-  key:F1 sleep:0.2 key:Up key:Up key:Return key:Return sleep:0.2 \
+  key:F1 sleep:0.2 key:Up key:Up key:Return key:Return key:Escape sleep:0.3 \
   key:F1 sleep:0.2 key:Up key:Up key:Return key:Left key:Return
 wait \$game
 PLAY
