@@ -1,6 +1,8 @@
 // The one GameData every scene shares.
 #include "frame/game_data.h"
 
+#include "frame/tables.h"
+
 GameData game;
 
 void resetGameData() { game = GameData{}; }
@@ -15,4 +17,11 @@ kit::Handle GameData::kindIcon(int kind) const {
         case 4: return toolsIcon;
         default: return 0;
     }
+}
+
+kit::Handle GameData::itemIcon(int item) const {
+    if (item < 0 || item >= kItemRows) return kindIcon(0);
+    const int kind = itemDefs[static_cast<std::size_t>(item)].kind;
+    const kit::Handle own = toolPictures[static_cast<std::size_t>(item)];
+    return kind == 4 && own > 0 ? own : kindIcon(kind);
 }
