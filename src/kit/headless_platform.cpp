@@ -76,8 +76,25 @@ private:
 class HeadlessPlatform final : public SdlPlatform {
 public:
     HeadlessPlatform(const Options& options, std::vector<InputRun> runs)
-        : SdlPlatform(options, false), runs_(std::move(runs)) {
+        : SdlPlatform(options, false), runs_(std::move(runs)), paint_(options.paint) {
         if (options.inputFile == "-") live_ = std::make_unique<LiveInput>(options.describeState);
+    }
+
+    // A run nobody watches skips the painting, which is most of a frame's cost.
+    void clearScreen() override {
+        if (paint_) SdlPlatform::clearScreen();
+    }
+    void drawPicture(int x, int y, Handle picture) override {
+        if (paint_) SdlPlatform::drawPicture(x, y, picture);
+    }
+    void drawBox(int x1, int y1, int x2, int y2, Color color) override {
+        if (paint_) SdlPlatform::drawBox(x1, y1, x2, y2, color);
+    }
+    void drawText(int x, int y, const std::string& sjis, Color color) override {
+        if (paint_) SdlPlatform::drawText(x, y, sjis, color);
+    }
+    void drawTextWithFont(int x, int y, const std::string& sjis, Color color, Handle font) override {
+        if (paint_) SdlPlatform::drawTextWithFont(x, y, sjis, color, font);
     }
 
     // Input lines count the frames of the game loop, which each start with one
@@ -96,6 +113,7 @@ private:
     std::vector<InputRun> runs_;
     std::int64_t pumps_ = 0;
     std::unique_ptr<LiveInput> live_;
+    bool paint_;
 };
 
 }  // namespace

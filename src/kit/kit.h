@@ -55,6 +55,9 @@ struct Options {
     // prints on standard output (the game's state dump), so a program playing
     // the game can look before it presses.
     std::function<std::string()> describeState;
+    // Headless: false draws nothing (pictures still load and measure), for a
+    // program playing through --input - that never looks at the screen.
+    bool paint = true;
 };
 
 // ---- life cycle -------------------------------------------------------------

@@ -20,7 +20,7 @@ class GameEnded(Exception):
 class GamePort:
     def __init__(self, binary, data_dir, save_dir, seed):
         self.process = subprocess.Popen(
-            [binary, "--headless", "--input", "-", "--data", data_dir, "--save-dir", save_dir,
+            [binary, "--headless", "--no-paint", "--input", "-", "--data", data_dir, "--save-dir", save_dir,
              "--seed", str(seed)],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.errors = []          # lines of standard error, as they come

@@ -55,7 +55,7 @@ class FloorRecord:
         self.floor, self.title = floor, title
         self.frames = self.battles = self.fled = self.deaths = 0
         self.arrival = None
-        self.at_boss = []
+        self.at_boss = {}             # step of the route: the hero when the fight starts
 
 
 class StoryBot:
@@ -72,6 +72,7 @@ class StoryBot:
         self.events_seen = []           # (floor, x, y) of every event started
         self.event_open = False
         self.going_home = False
+        self.hideout_visits = 0
         self.in_battle = None           # what the current battle is
         self.reloaded = False           # a defeat read the last save back
         self.blocked_doors = set()      # (floor, x, y) of doors whose event did not let the hero through
@@ -149,6 +150,9 @@ class StoryBot:
             scene = s["scene"]
             if scene != EVENT:
                 self.event_open = False
+            if s["sceneEntered"]:
+                self.idle(1)          # the scene's first update ignores the buttons
+                continue
             if scene == DUNGEON:
                 wait = 0 if s["activeScene"] == DUNGEON and not s["sceneEntered"] else 1
                 wait = wait or self.port.frames_until_unlocked()
@@ -185,6 +189,7 @@ class StoryBot:
         if self.s["scene"] != HIDEOUT:
             self.press("escape")
             return
+        self.hideout_visits += 1
         self.shop()
         self.set_cursor(3, 4)
         self.wanted_stairs = None
@@ -575,13 +580,14 @@ class StoryBot:
                 return
         # On foot: down every floor, then out of the castle gate.
         start_floor = self.s["floor"]
-        while self.s["scene"] != HIDEOUT:
+        visits = self.hideout_visits
+        while self.hideout_visits == visits:
             floor = self.tables.floors[self.s["floor"]]
             kind = EXIT if floor.number == 1 else STAIRS_DOWN
             cell = floor.cells_of_kind(kind)[0]
             self.wanted_stairs = (floor.number, cell[0], cell[1])
             number = floor.number
-            self.walk_to(cell, stop=lambda: self.s["floor"] != number or self.s["scene"] == HIDEOUT)
+            self.walk_to(cell, stop=lambda: self.s["floor"] != number or self.hideout_visits != visits)
             if self.s["floor"] > start_floor:
                 raise StoryFailure("going home led upwards")
         self.settle()
@@ -708,12 +714,14 @@ class StoryBot:
             self.wanted_stairs = (here, stairs[0], stairs[1])
             self.walk_to(stairs, stop=lambda: self.s["floor"] != here)
 
-    def reach(self, floor, goal, stop, into_door=False):
+    def reach(self, floor, goal, stop, into_door=False, take_stairs=False):
         """Climbs to `floor` and walks to `goal` there, as often as it takes, until `stop()` holds."""
         while not self.reloaded and not stop():
             self.climb_to(floor)
             if self.reloaded or stop():
                 return
+            if take_stairs:
+                self.wanted_stairs = (floor, goal[0], goal[1])
             self.walk_to(goal, stop, into_door)
 
     def play_event_at(self, x, y, answers, floor=None):
@@ -771,7 +779,7 @@ class StoryBot:
             self.get_ready_for_boss(step)
             if self.reloaded:
                 return
-            self.record.at_boss.append(self.snapshot())
+            self.record.at_boss[self.step_index] = self.snapshot()
         if step.kind in ("event", "boss"):
             x, y = step.cell()
             self.play_event_at(x, y, step.answers(), step.floor)
@@ -785,8 +793,7 @@ class StoryBot:
             stairs = floor.cells_of_kind(STAIRS_UP)
             if not stairs:
                 raise StoryFailure(f"{step}: floor {step.floor} has no stairs up")
-            self.wanted_stairs = (step.floor, stairs[0][0], stairs[0][1])
-            self.reach(step.floor, stairs[0], stop=lambda: self.s["floor"] > step.floor)
+            self.reach(step.floor, stairs[0], stop=lambda: self.s["floor"] > step.floor, take_stairs=True)
             if not self.reloaded and self.s["floor"] != step.floor + 1:
                 raise StoryFailure(f"{step}: the stairs led to floor {self.s['floor']}")
         elif step.kind == "expect":
@@ -856,7 +863,7 @@ class StoryBot:
         out.write("floor  frames  battles  fled  deaths  on arrival                          at the boss\n")
         for plan in self.route.floors:
             r = self.records[plan.number]
-            boss = "; ".join(r.at_boss) or "-"
+            boss = "; ".join(r.at_boss.values()) or "-"
             out.write(f"{r.floor:>5} {r.frames:>7} {r.battles:>8} {r.fled:>5} {r.deaths:>7}  "
                       f"{(r.arrival or '-'):<35} {boss}\n")
         total = sum(r.frames for r in self.records.values())
