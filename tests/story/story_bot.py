@@ -205,6 +205,7 @@ class StoryBot:
         if phase == 4 and not self.event_open:
             self.events_seen.append((s["floor"], s["eventCellX"], s["eventCellY"]))
             self.event_open = True
+            self.log(f"the event at ({s['eventCellX']},{s['eventCellY']})")
         if s["yesNoPrompt"] == 1:
             if phase == 4:
                 answer = self.answers.pop(0) if self.answers else "no"
@@ -729,12 +730,8 @@ class StoryBot:
         seen = len(self.events_seen)
         self.answers = list(answers)
         into_door = self.tables.floors[floor].kind(x, y) == DOOR
-        if floor == self.s["floor"]:
-            self.walk_to((x, y), into_door=into_door,
-                         stop=lambda: (floor, x, y) in [e[:3] for e in self.events_seen[seen:]])
-        else:
-            self.reach(floor, (x, y), into_door=into_door,
-                       stop=lambda: (floor, x, y) in [e[:3] for e in self.events_seen[seen:]])
+        self.reach(floor, (x, y), into_door=into_door,
+                   stop=lambda: (floor, x, y) in [e[:3] for e in self.events_seen[seen:]])
         self.answers = []
 
     # ---- the route ---------------------------------------------------------------------
