@@ -33,6 +33,7 @@ ENDING_TEXT, ENDING_SCRIPT, SPELL = 21, 22, 23
 # Facing: 0 north, 1 east, 2 south, 3 west.
 STEPS = [(0, -1), (1, 0), (0, 1), (-1, 0)]
 WEAPON, ARMOR, SHIELD, TOOL = 1, 2, 3, 4
+PACK_KEPT_FREE = 8            # tools are bought up to 8 items carried: chests need room
 
 SOFT_LOCK_FRAMES = 40000      # no step of the route done, no experience, no flag, no item
 STEP_FRAMES = 200000          # one step of the route (grinding included)
@@ -409,7 +410,7 @@ class StoryBot:
         for number, count in self.route.keep:
             item = self.tables.items.get(number)
             stock = self.tables.shop_stock(TOOL, self.hero["deepestFloor"])
-            while item in stock and self.pack().count(number) < count and len(self.pack()) < 10 \
+            while item in stock and self.pack().count(number) < count and len(self.pack()) < PACK_KEPT_FREE \
                     and self.hero["gold"] >= item.price:
                 if not self.buy(TOOL, item):
                     break
@@ -812,10 +813,20 @@ class StoryBot:
             if heals:
                 self.cast_in_camp(heals[-1][1])
                 continue
-            if hero["hp"] * 3 < hero["maxHp"] * 2:
+            if hero["hp"] * 10 < hero["maxHp"] * 9 and self.can_fly_home():
                 self.go_home(f"to be fit for {step}")
                 self.climb_to(step.floor)
             return
+
+    def can_fly_home(self):
+        """A feather in the pack or the return spell with the MP for it."""
+        for number in self.pack():
+            item = self.tables.items.get(number)
+            action = self.tables.actions.get(item.action) if item else None
+            if item and item.kind == TOOL and action and action.effect == 6:
+                return True
+        return any(self.tables.actions[n].effect == 6 and self.affordable(self.tables.actions[n])
+                   for n in self.tables.spells_usable(self.hero["spells"], 1))
 
     def grind(self, level):
         floor_no = self.s["floor"]
