@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A program playing through --input - asks for the state dump by a line.
+    commandLine.kit.describeState = buildStateDump;
+    commandLine.kit.paint = !commandLine.noPaint;
     const double startUp = wallMs();
     if (!configureSystem(commandLine.kit)) {
         // Without a window the box may have had nowhere to show.

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string screenshotFile;      // PNG of the back buffer when the run stops
     std::string dumpStateFile;       // JSON state dump when the run stops
     bool bench = false;              // print start-up and per-frame times
+    bool noPaint = false;            // headless: draw nothing (a bot that only reads the state)
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,19 @@ struct Options {
     std::string saveDir;                 // empty: the player's own data folder
     std::uint64_t seed = 0;              // headless random numbers
     bool seedGiven = false;              // false: the window back end seeds from the time
-    std::string inputFile;               // headless: the replay to play
+    std::string inputFile;               // headless: the replay to play; "-" reads it live
+                                         // from standard input (the bot port, below)
     std::string recordFile;              // window: write the player's input in replay form
     int scale = 0;                       // window: whole-number scale, 0 = largest that fits
     bool fullscreen = false;
     bool windowed = false;               // window: beats a fullscreen kept in the settings
+    // Headless with --input -: the text a "state" line on standard input
+    // prints on standard output (the game's state dump), so a program playing
+    // the game can look before it presses.
+    std::function<std::string()> describeState;
+    // Headless: false draws nothing (pictures still load and measure), for a
+    // program playing through --input - that never looks at the screen.
+    bool paint = true;
 };
 
 // ---- life cycle -------------------------------------------------------------

@@ -24,6 +24,15 @@ TEST(CommandLineOptions, AHeadlessRunTakesEveryReplayOption) {
     EXPECT_EQ(line.dumpStateFile, "state.json");
 }
 
+TEST(CommandLineOptions, APlayingProgramReadsKeysLiveAndNeedsNoFrameCount) {
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(parseCommandLine({"--headless", "--no-paint", "--input", "-"}, "build/morvaine", line, error)) << error;
+    EXPECT_EQ(line.kit.inputFile, "-");
+    EXPECT_EQ(line.frames, 0);
+    EXPECT_TRUE(line.noPaint);
+}
+
 TEST(CommandLineOptions, TheWindowedGameFindsItsDataBesideTheBinary) {
     struct Case {
         const char* binary;
@@ -51,6 +60,9 @@ TEST(CommandLineOptions, BadLinesAreRefusedWithAReason) {
         {"--seed", "-1"},
         {"--headless"},
         {"--headless", "--frames", "5", "--record", "r.txt"},
+        {"--headless", "--input", "keys.txt"},
+        {"--no-paint"},
+        {"--headless", "--input", "-", "--no-paint", "--screenshot", "shot.png"},
         {"--fly"},
         {"--data"},
     };
