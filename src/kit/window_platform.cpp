@@ -2,6 +2,8 @@
 // whole-number scale, keyboard and joypad 1, sound on a real device where one
 // opens, and the player's own comforts (F1 settings, F2 frame rate,
 // F11 / Alt+Enter fullscreen, F12 screenshots).
+#include "kit/data_stream.h"
+#include "kit/file_writer.h"
 #include "kit/joypad.h"
 #include "kit/sdl_platform.h"
 #include "kit/settings.h"
@@ -63,6 +65,7 @@ private:
     void saveSettings(const WindowSettings& before);
     void toggleFullscreen();
     void takeScreenshot();
+    void reportRecordingFailure();
     int largestScale() const;
     int shownScale() const;
 
@@ -71,6 +74,8 @@ private:
     Joypad joypad_;
     SettingsOverlay overlay_;
     ReplayWriter recorder_;
+    std::string recordFile_;
+    bool recordingFailureReported_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -87,7 +92,7 @@ private:
 };
 
 WindowPlatform::~WindowPlatform() {
-    recorder_.close();
+    if (!recorder_.close()) reportRecordingFailure();
     if (composed_) SDL_FreeSurface(composed_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -128,7 +133,8 @@ bool WindowPlatform::open(const Options& options) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
-    if (SDL_Surface* icon = IMG_Load(dataFilePath("image\\icon.png").c_str())) {
+    SDL_RWops* iconFile = openFileStream(dataFilePath("image\\icon.png"));
+    if (SDL_Surface* icon = iconFile ? IMG_Load_RW(iconFile, 1) : nullptr) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     }
@@ -142,6 +148,7 @@ bool WindowPlatform::open(const Options& options) {
         std::fprintf(stderr, "morvaine: cannot draw into the window: %s\n", SDL_GetError());
         return false;
     }
+    recordFile_ = options.recordFile;
     if (!options.recordFile.empty() && !recorder_.open(options.recordFile, options.seed)) {
         std::fprintf(stderr, "morvaine: cannot write the recording %s\n", options.recordFile.c_str());
         return false;
@@ -194,6 +201,13 @@ void WindowPlatform::takeScreenshot() {
     const std::string path = saveFilePath(name);
     if (canvas_.saveScreenshot(path)) std::fprintf(stderr, "morvaine: screenshot saved as %s\n", path.c_str());
     else std::fprintf(stderr, "morvaine: cannot save the screenshot %s\n", path.c_str());
+}
+
+void WindowPlatform::reportRecordingFailure() {
+    if (recordingFailureReported_ || recordFile_.empty()) return;
+    recordingFailureReported_ = true;
+    std::fprintf(stderr, "morvaine: cannot write the recording %s (is the disk full?); recording stopped, nothing kept\n",
+                 recordFile_.c_str());
 }
 
 bool WindowPlatform::handleEvent(const SDL_Event& event) {
@@ -260,6 +274,7 @@ bool WindowPlatform::pumpMessages() {
     readHeldInput();
     // One recorded line per frame of the game loop, as headless replays read them.
     if (!closing_) recorder_.addFrame(held_);
+    if (recorder_.failed()) reportRecordingFailure();
     return !closing_;
 }
 
