@@ -16,6 +16,8 @@ struct CommandLine {
     bool bench = false;              // print start-up and per-frame times
     bool showHelp = false;
     bool showVersion = false;
+    bool readSpell = false;          // --read-spell: check `spell`, nothing else
+    std::string spell;               // UTF-8, as the player typed it
 };
 
 // Reads the arguments after the program name. `binaryPath` is argv[0]: without

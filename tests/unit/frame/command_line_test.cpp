@@ -24,6 +24,16 @@ TEST(CommandLineOptions, AHeadlessRunTakesEveryReplayOption) {
     EXPECT_EQ(line.dumpStateFile, "state.json");
 }
 
+TEST(CommandLineOptions, ASpellToReadStandsAlone) {
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(parseCommandLine({"--read-spell", "こちけしす た99ぎ8る"}, "morvaine", line, error)) << error;
+    EXPECT_TRUE(line.readSpell);
+    EXPECT_EQ(line.spell, "こちけしす た99ぎ8る");
+    EXPECT_FALSE(parseCommandLine({"--read-spell"}, "morvaine", line, error));
+    EXPECT_EQ(error, "--read-spell needs a value");
+}
+
 TEST(CommandLineOptions, TheWindowedGameFindsItsDataBesideTheBinary) {
     struct Case {
         const char* binary;
@@ -53,6 +63,8 @@ TEST(CommandLineOptions, BadLinesAreRefusedWithAReason) {
         {"--headless", "--frames", "5", "--record", "r.txt"},
         {"--fly"},
         {"--data"},
+        {"--read-spell"},
+        {"--read-spell", "spell", "--headless"},
     };
     for (const auto& args : bad) {
         CommandLine line;
