@@ -131,11 +131,11 @@ TEST_F(ActionRules, DeedsWithFixedRandomNumbers) {
              h.attackBoost = 50;  // (45 + 3) * 1.5
              m.hp = 100;
          }},
-        // base 32767 + 65535 - 10/2 = 98297, spread 32767% of it, dice 3 x 1, boost +100:
+        // base 32767 + 65535 - 8/2 = 98298, spread 32767% of it, dice 3 x 1, boost +100:
         // every product is far past 32 bits
         {"the largest attack, power, spread and boost do not wrap", true, row(1, 32767, 32767, 0, 0, 1, 1),
-         {50, 32767}, {99, 32767, -1, -1, -1}, {"アレンの技！", "スライムに64614554のダメージ！"}, {kSoundHit},
-         64614554,
+         {50, 32767}, {99, 32767, -1, -1, -1}, {"アレンの技！", "スライムに64615212のダメージ！"}, {kSoundHit},
+         64615212,
          [](HeroState& h, EnemyDef&, Circumstances&) {
              h.ap = 65535;
              h.attackBoost = 100;
