@@ -27,6 +27,9 @@ struct FloorMap {
     std::array<kit::Handle, 8> mapTiles{};
     std::array<std::array<kit::Handle, 3>, 3> wallPictures{};  // [depth][lateral]
     std::array<std::array<kit::Handle, 3>, 3> doorPictures{};  // [depth][lateral]
+    // Stairs up, stairs down and the exit standing in a cell, by the cell's
+    // kind less kCellStairsUp; loaded only for the kinds the floor holds.
+    std::array<std::array<std::array<kit::Handle, 3>, 3>, 3> featurePictures{};  // [feature][depth][lateral]
     kit::Handle ceilingPicture = 0;
     kit::Handle floorPicture = 0;
     std::array<std::uint8_t, kFloorFlagCount> floorFlags{};
@@ -57,6 +60,10 @@ bool insideFloor(int x, int y);
 // One step in direction `facing` (0 north, 1 east, 2 south, 3 west).
 void stepToward(int facing, int& x, int& y);
 
+// The floor's file, "dungeon_map\floor%d.csv".
+std::string floorFilePath(int floor);
+// Whether the floor has a map to stand on: a number from 1 and its file present.
+bool floorExists(int floor);
 // Reads "dungeon_map\floor%d.csv" for heroPosition.floor and its pictures;
 // false after showing the failure box.
 bool loadFloor();
