@@ -79,3 +79,27 @@ std::int32_t readNumber(const std::string& field) {
     tryReadNumber(field, value);
     return value;
 }
+
+bool fileNameStaysInFolder(const std::string& name) {
+    if (name.empty() || name[0] == '\\' || name[0] == '/') return false;
+    std::string part;
+    auto partIsParent = [&part] { return part == ".."; };
+    for (std::size_t at = 0; at < name.size();) {
+        const unsigned char byte = static_cast<unsigned char>(name[at]);
+        const bool leadByte = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+        if (leadByte && at + 1 < name.size()) {
+            part.append(name, at, 2);
+            at += 2;
+            continue;
+        }
+        if (byte == ':') return false;  // a drive, or a stream of a file
+        if (byte == '\\' || byte == '/') {
+            if (partIsParent()) return false;
+            part.clear();
+        } else {
+            part.push_back(static_cast<char>(byte));
+        }
+        ++at;
+    }
+    return !partIsParent();
+}

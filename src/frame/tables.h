@@ -125,6 +125,11 @@ std::int32_t readNumber(const std::string& field);
 // Like readNumber, but false when the field does not begin with a number, and
 // then value is left as it was.
 bool tryReadNumber(const std::string& field, std::int32_t& value);
+// True for a file name from a data file (a picture, a sound, a piece of music)
+// that stays inside its folder: no ".." part, no absolute path, no drive, no
+// leading backslash. Shift-JIS aware, since the second byte of a full-width
+// character may be a backslash.
+bool fileNameStaysInFolder(const std::string& name);
 
 // The seven tables in start-up order (level, music, sound with every effect
 // loaded, item, treasure, enemy, action); the first failure shows its message

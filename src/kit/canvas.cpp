@@ -1,5 +1,7 @@
 #include "kit/canvas.h"
 
+#include "kit/data_stream.h"
+#include "kit/file_writer.h"
 #include "kit/font_lookup.h"
 
 #include <SDL_image.h>
@@ -16,6 +18,9 @@ constexpr Handle kDefaultFont = 0;
 // only trimmed at all once there are more than kTextCacheLimit of them.
 constexpr std::int64_t kTextKeepFrames = 120;
 constexpr std::size_t kTextCacheLimit = 512;
+// Room for the PNG of one screen: more than its raw pixels, which is more than
+// deflate ever makes of them.
+constexpr std::size_t kScreenshotBufferBytes = 4 * 1024 * 1024;
 
 bool hasAlpha(SDL_Surface* surface) {
     if (SDL_ISPIXELFORMAT_ALPHA(surface->format->format) || SDL_HasColorKey(surface)) return true;
@@ -46,8 +51,20 @@ SDL_Surface* toDrawable(SDL_Surface* loaded) {
 }
 
 SDL_Surface* loadDrawable(const std::string& filePath) {
-    SDL_Surface* loaded = IMG_Load(filePath.c_str());
+    SDL_RWops* stream = openFileStream(filePath);
+    if (!stream) return nullptr;
+    // A picture too large to show is refused like a broken one, before it is
+    // decoded if its header tells.
+    if (headerDeclaresTooLarge(stream)) {
+        SDL_RWclose(stream);
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
     if (!loaded) return nullptr;
+    if (tooLarge(loaded->w, loaded->h)) {
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
     SDL_Surface* surface = toDrawable(loaded);
     SDL_FreeSurface(loaded);
     return surface;
@@ -200,7 +217,17 @@ bool Canvas::pixel(int x, int y, Color& color) const {
 }
 
 bool Canvas::saveScreenshot(const std::string& filePath) const {
-    return surface_ && IMG_SavePNG(surface_, filePath.c_str()) == 0;
+    if (!surface_) return false;
+    // Encoded in memory first, then written like a save: a full disk leaves no
+    // broken picture behind, and nothing planted at the name is followed.
+    std::vector<char> png(kScreenshotBufferBytes);
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    if (!memory) return false;
+    const bool encoded = IMG_SavePNG_RW(surface_, memory, 0) == 0;
+    const Sint64 size = SDL_RWtell(memory);
+    SDL_RWclose(memory);
+    if (!encoded || size <= 0) return false;
+    return writeFileReplacing(filePath, std::string(png.data(), static_cast<std::size_t>(size)));
 }
 
 bool Canvas::free(Handle handle) {

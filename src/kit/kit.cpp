@@ -52,6 +52,7 @@ bool start(const Options& options) {
 void shutdown() { detail::install(nullptr); }
 
 bool pumpMessages() { return current().pumpMessages(); }
+int stopSignal() { return current().stoppedBySignal(); }
 void present() { current().present(); }
 std::int64_t frameCount() { return current().frameCount(); }
 

@@ -68,8 +68,14 @@ bool start(const Options& options);
 // Frees everything and closes the window. Safe to call more than once.
 void shutdown();
 // Handles pending window events once per frame; false when the player closed
-// the window or the run must end.
+// the window or the run must end (a headless run told to stop by SIGINT or
+// SIGTERM ends here, after the frame under way).
 bool pumpMessages();
+// The signal that ended a headless run, or 0 when none did.
+int stopSignal();
+// Reads and checks a replay input file (--input) before start(), so that a
+// bad one is refused with one message; false with the reason (UTF-8) in `why`.
+bool checkReplayInput(const std::string& filePath, std::string& why);
 // Shows the back buffer: waits for the display (window) or advances the virtual
 // clock by one frame (headless). The back buffer keeps its content afterwards.
 void present();
@@ -130,6 +136,11 @@ private:
     std::size_t position_ = 0;
     bool opened_ = false;
 };
+
+// The lines of a small settings file as people write them: a UTF-8 byte-order
+// mark at the start is skipped, and CR LF, LF and a lone CR all end a line
+// (the ends are not kept; a last line without an end counts).
+std::vector<std::string> settingsLines(const std::string& bytes);
 
 bool dataFileExists(const std::string& dataPath);
 // True when the data path names a folder ("common_data").

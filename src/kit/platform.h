@@ -54,6 +54,8 @@ public:
     // Shows (or prints) one box; the kit has already logged the text.
     virtual void showMessageBox(const std::string& captionSjis, const std::string& textSjis) = 0;
 
+    // The signal that stopped a headless run, or 0.
+    virtual int stoppedBySignal() const { return 0; }
     virtual KitCounters counters() const { return {}; }
     virtual bool backBufferPixel(int, int, Color&) const { return false; }
 };
@@ -70,12 +72,16 @@ Platform& current();
 
 // The two folders every back end reads and writes real files in.
 void setFolders(const std::string& dataDir, const std::string& saveDir);
-// A data path ("image\\title.png") as a file system path inside the data folder.
+// A data path ("image\\title.png") as a file system path inside the data folder;
+// empty for a path that would leave it (absolute, or with a ".." part).
 std::string dataFilePath(const std::string& dataPath);
 // A save-folder name as a file system path; empty for names that would leave
 // the folder (separators, "..").
 std::string saveFilePath(const std::string& name);
-// Whole file into bytes (at most maxBytes); false for missing files and folders.
+// A read-only descriptor of a plain file, or -1: missing files, folders,
+// devices and FIFOs are refused (a FIFO without ever waiting on it).
+int openRegularFile(const std::string& path);
+// Whole file into bytes (at most maxBytes); false for anything but a plain file.
 bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes);
 
 }  // namespace kit::detail

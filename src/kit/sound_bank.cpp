@@ -1,5 +1,7 @@
 #include "kit/sound_bank.h"
 
+#include "kit/data_stream.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -59,7 +61,9 @@ SoundBank::~SoundBank() {
 
 Handle SoundBank::loadSound(const std::string& filePath, int voices) {
     if (!mixerOpen_) return -1;
-    Mix_Chunk* chunk = Mix_LoadWAV(filePath.c_str());
+    SDL_RWops* stream = openFileStream(filePath);
+    if (!stream) return -1;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
     if (!chunk) return -1;
     Sound sound;
     sound.chunk = chunk;
@@ -74,7 +78,10 @@ Handle SoundBank::loadSound(const std::string& filePath, int voices) {
 
 Handle SoundBank::loadMusic(const std::string& filePath) {
     if (!mixerOpen_) return -1;
-    Mix_Music* stream = Mix_LoadMUS(filePath.c_str());
+    SDL_RWops* file = openFileStream(filePath);
+    if (!file) return -1;
+    // The piece keeps the stream and closes it when it is freed.
+    Mix_Music* stream = Mix_LoadMUS_RW(file, 1);
     if (!stream) return -1;
     Music music;
     music.music = stream;

@@ -2,6 +2,8 @@
 // whole-number scale, keyboard and joypad 1, sound on a real device where one
 // opens, and the player's own comforts (F1 settings, F2 frame rate,
 // F11 / Alt+Enter fullscreen, F12 screenshots, Tab fast-forward).
+#include "kit/data_stream.h"
+#include "kit/file_writer.h"
 #include "kit/joypad.h"
 #include "kit/keyboard_router.h"
 #include "kit/sdl_platform.h"
@@ -64,6 +66,7 @@ private:
     void saveSettings(const WindowSettings& before);
     void toggleFullscreen();
     void takeScreenshot();
+    void reportRecordingFailure();
     // The desktop layer's part of a key press.
     void actOnKey(DesktopKey action, const SDL_Keysym& key);
     bool fastForwarding() const;
@@ -76,6 +79,8 @@ private:
     Joypad joypad_;
     SettingsOverlay overlay_;
     ReplayWriter recorder_;
+    std::string recordFile_;
+    bool recordingFailureReported_ = false;
     KeyboardRouter keys_;
     bool focusRegained_ = false;
     int framesSinceShown_ = 0;
@@ -98,7 +103,7 @@ private:
 };
 
 WindowPlatform::~WindowPlatform() {
-    recorder_.close();
+    if (!recorder_.close()) reportRecordingFailure();
     if (composed_) SDL_FreeSurface(composed_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -139,7 +144,8 @@ bool WindowPlatform::open(const Options& options) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-    if (SDL_Surface* icon = IMG_Load(dataFilePath("image\\icon.png").c_str())) {
+    SDL_RWops* iconFile = openFileStream(dataFilePath("image\\icon.png"));
+    if (SDL_Surface* icon = iconFile ? IMG_Load_RW(iconFile, 1) : nullptr) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     }
@@ -153,6 +159,7 @@ bool WindowPlatform::open(const Options& options) {
         std::fprintf(stderr, "morvaine: cannot draw into the window: %s\n", SDL_GetError());
         return false;
     }
+    recordFile_ = options.recordFile;
     if (!options.recordFile.empty() && !recorder_.open(options.recordFile, options.seed)) {
         std::fprintf(stderr, "morvaine: cannot write the recording %s\n", options.recordFile.c_str());
         return false;
@@ -224,6 +231,16 @@ void WindowPlatform::drawNotice() {
 
 bool WindowPlatform::fastForwarding() const {
     return settings_.fastForward && (keys_.fastForwardHeld() || joypad_.fastForwardHeld());
+}
+
+void WindowPlatform::reportRecordingFailure() {
+    if (recordingFailureReported_ || recordFile_.empty()) return;
+    recordingFailureReported_ = true;
+    std::fprintf(stderr, "morvaine: cannot write the recording %s (is the disk full?); recording stopped, nothing kept\n",
+                 recordFile_.c_str());
+    notice_ = "録画を書き込めないので止めました: " + recordFile_;
+    noticeFramesLeft_ = kNoticeFrames;
+    mustRedraw_ = true;
 }
 
 bool WindowPlatform::handleEvent(const SDL_Event& event) {
@@ -311,6 +328,7 @@ bool WindowPlatform::pumpMessages() {
     readHeldInput();
     // One recorded line per frame of the game loop, as headless replays read them.
     if (!closing_) recorder_.addFrame(held_);
+    if (recorder_.failed()) reportRecordingFailure();
     return !closing_;
 }
 
