@@ -26,6 +26,9 @@ public:
     void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH,
                    std::vector<Handle>& out) override;
     void drawPicture(int x, int y, Handle picture) override { canvas_.drawPicture(x, y, picture); }
+    void drawPictureStack(int x, int y, const std::vector<Handle>& pictures) override {
+        canvas_.drawPictureStack(x, y, pictures);
+    }
     bool pictureSize(Handle picture, int& width, int& height) override {
         return canvas_.pictureSize(picture, width, height);
     }

@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <cstring>
@@ -33,8 +34,9 @@ std::uint64_t timeSeed() {
 class WindowPlatform final : public SdlPlatform {
 public:
     // `saved` is what settings.ini holds; the command line may override some of it.
-    WindowPlatform(const Options& options, WindowSettings saved)
-        : SdlPlatform(options, true), settings_(saved), saved_(saved), joypad_(saveFilePath("gamecontrollerdb.txt")) {
+    WindowPlatform(const Options& options, WindowSettings saved, std::vector<InputRun> replay)
+        : SdlPlatform(options, true), settings_(saved), saved_(saved), joypad_(saveFilePath("gamecontrollerdb.txt")),
+          replay_(std::move(replay)), replaying_(!options.inputFile.empty()) {
         if (options.scale > 0) settings_.scale = options.scale;
         if (options.fullscreen) settings_.fullscreen = true;
         if (options.windowed) settings_.fullscreen = false;
@@ -46,6 +48,7 @@ public:
     bool pumpMessages() override;
     void present() override;
     void showMessageBox(const std::string& captionSjis, const std::string& textSjis) override;
+    void setFramePacing(bool on) override { paced_ = on; }
 
 private:
     // Handles one event; false when the window must close.
@@ -71,6 +74,10 @@ private:
     Joypad joypad_;
     SettingsOverlay overlay_;
     ReplayWriter recorder_;
+    std::vector<InputRun> replay_;      // played instead of the keyboard when given
+    bool replaying_ = false;
+    std::int64_t pumps_ = 0;
+    bool paced_ = true;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -249,6 +256,7 @@ void WindowPlatform::readHeldInput() {
             if (keys[kKeyScancodes[k]] && !(altHeld && static_cast<Key>(k) == Key::Return)) held_.keys |= 1u << k;
     held_.pad = joypad_.buttons();
     held_.hat = joypad_.hat();
+    if (replaying_) held_ = heldInFrame(replay_, pumps_++);
 }
 
 bool WindowPlatform::pumpMessages() {
@@ -339,7 +347,9 @@ void WindowPlatform::pace() {
     const auto period = static_cast<std::uint64_t>(frequency * kFrameSeconds);
     nextFrameAt_ += period;
     std::uint64_t now = SDL_GetPerformanceCounter();
-    if (now > nextFrameAt_ + period) {
+    if (!paced_) {
+        nextFrameAt_ = now;
+    } else if (now > nextFrameAt_ + period) {
         nextFrameAt_ = now;   // far behind (a stall): start afresh instead of rushing
     } else if (now < nextFrameAt_) {
         SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
@@ -372,7 +382,15 @@ std::unique_ptr<Platform> makeWindowPlatform(const Options& given) {
     std::string text;
     WindowSettings settings;
     if (readSaveFile(kSettingsFileName, text, 65536)) settings = parseSettings(text);
-    auto platform = std::make_unique<WindowPlatform>(options, settings);
+    std::vector<InputRun> replay;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        if (!readWholeFile(options.inputFile, text, SIZE_MAX) || !parseReplayInput(text, replay, error)) {
+            std::fprintf(stderr, "morvaine: cannot play the input file %s %s\n", options.inputFile.c_str(), error.c_str());
+            return nullptr;
+        }
+    }
+    auto platform = std::make_unique<WindowPlatform>(options, settings, std::move(replay));
     if (!platform->open(options)) return nullptr;
     return platform;
 }
