@@ -175,7 +175,7 @@ std::vector<std::pair<long, long>> parseRanges(const std::string& text) {
     return ranges;
 }
 
-// Reports "kind ms" for every frame, then "idle CPU_MS WALL_MS" for each idle range.
+// Reports "KIND MS SENT" for every frame, then "idle CPU_MS WALL_MS" for each idle range.
 int runGame(const Settings& settings, int reportFd) {
     const std::string saves = scratchFolder();
     if (!configureSystem(gameOptions(settings, saves, true)) || !loadGameData()) return 1;
@@ -185,6 +185,7 @@ int runGame(const Settings& settings, int reportFd) {
     std::string report;
     const long frames = settings.endingAt + settings.endingFrames;
     int lastKind = -1;
+    std::int64_t heldBytes = 0;
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
     for (long frame = 0; frame < frames; ++frame) {
@@ -202,14 +203,19 @@ int runGame(const Settings& settings, int reportFd) {
         // Under callgrind, the instructions of each stretch of one kind of screen.
         if (kind != lastKind && lastKind >= 0) CALLGRIND_DUMP_STATS_AT(kKindNames[lastKind]);
         lastKind = kind;
+        const std::int64_t sentBefore = kit::kitCounters().framesSent;
         const double start = cpuMs();
         if (!kit::pumpMessages()) break;
         if (!updateCurrentScene() || !drawCurrentScene()) break;
         switchSceneIfRequested();
         kit::present();
+        const double spent = cpuMs() - start;
+        // A window sends a frame to the display only when its picture changed.
+        const bool sent = kit::kitCounters().framesSent != sentBefore;
         char line[48];
-        std::snprintf(line, sizeof line, "%d %.4f\n", kind, cpuMs() - start);
+        std::snprintf(line, sizeof line, "%d %.4f %d\n", kind, spent, sent ? 1 : 0);
         report += line;
+        if (frame % 60 == 0) heldBytes = std::max(heldBytes, kit::heldPictureBytes());
         // The jump is asked for as a scene asks for a switch: at the end of a frame.
         if (frame + 1 == settings.endingAt) {
             jumpToTheEnding();
@@ -220,6 +226,7 @@ int runGame(const Settings& settings, int reportFd) {
     kit::shutdown();
     fs::remove_all(saves);
     for (const auto& [cpu, wall] : idleSpent) report += "idle " + std::to_string(cpu) + " " + std::to_string(wall) + "\n";
+    report += "held " + std::to_string(heldBytes) + "\n";
     return write(reportFd, report.data(), report.size()) < 0 ? 1 : 0;
 }
 
@@ -372,8 +379,10 @@ bool haveValgrind() { return std::system("valgrind --version > /dev/null 2>&1") 
 
 struct GameRun {
     std::array<std::vector<double>, kKinds> times;
+    std::array<std::vector<double>, kKinds> sentTimes;   // window: frames sent to the display
     std::vector<std::pair<double, double>> idle;   // CPU ms, wall ms
     long peakKb = 0;
+    double heldMb = 0;                             // pictures and texts held, at most
     bool ok = false;
 };
 
@@ -384,6 +393,12 @@ GameRun parseGameRun(const ChildResult& child) {
     std::istringstream in(child.report);
     std::string first;
     while (in >> first) {
+        if (first == "held") {
+            double bytes = 0;
+            in >> bytes;
+            run.heldMb = bytes / (1024.0 * 1024.0);
+            continue;
+        }
         if (first == "idle") {
             double cpu = 0, wall = 0;
             in >> cpu >> wall;
@@ -391,9 +406,12 @@ GameRun parseGameRun(const ChildResult& child) {
             continue;
         }
         double ms = 0;
-        in >> ms;
+        int sent = 0;
+        in >> ms >> sent;
         const int kind = std::atoi(first.c_str());
-        if (kind >= 0 && kind < kKinds) run.times[static_cast<std::size_t>(kind)].push_back(ms);
+        if (kind < 0 || kind >= kKinds) continue;
+        run.times[static_cast<std::size_t>(kind)].push_back(ms);
+        if (sent) run.sentTimes[static_cast<std::size_t>(kind)].push_back(ms);
     }
     return run;
 }
@@ -422,10 +440,11 @@ BareRun parseBareRun(const ChildResult& child) {
 }
 
 // The game's frames weighed as players spend their time, optionally only some kinds.
-std::vector<Sample> weighted(const GameRun& run, std::initializer_list<Kind> only = {}) {
+std::vector<Sample> weighted(const std::array<std::vector<double>, kKinds>& byKind,
+                             std::initializer_list<Kind> only = {}) {
     std::vector<Sample> samples;
     for (int k = 0; k < kKinds; ++k) {
-        const auto& times = run.times[static_cast<std::size_t>(k)];
+        const auto& times = byKind[static_cast<std::size_t>(k)];
         if (times.empty()) continue;
         if (only.size() && std::find(only.begin(), only.end(), static_cast<Kind>(k)) == only.end()) continue;
         for (double t : times) samples.push_back({t, kKindWeights[static_cast<std::size_t>(k)] / static_cast<double>(times.size())});
@@ -448,12 +467,19 @@ void printFrameTable(const char* backEnd, const GameRun& game, const BareRun& ba
         if (!instructions.empty()) std::printf(" %12.0f", instructions[static_cast<std::size_t>(k)]);
         std::printf("\n");
     }
-    const auto all = weighted(game);
+    const auto all = weighted(game.times);
     std::printf("  %-16s %7s %8s %8.3f %8.3f", "overall", "", "", percentile(all, 0.5), percentile(all, 0.99));
     if (!instructions.empty()) {
         double overall = 0;
         for (int k = 0; k < kKinds; ++k) overall += kKindWeights[static_cast<std::size_t>(k)] * instructions[static_cast<std::size_t>(k)];
         std::printf(" %12.0f", overall);
+    }
+    std::size_t sentCount = 0;
+    for (const auto& times : game.sentTimes) sentCount += times.size();
+    if (sentCount > 0) {
+        const auto sent = weighted(game.sentTimes);
+        std::printf("\n  %-16s %7s %8zu %8.3f %8.3f", "sent to display", "", sentCount, percentile(sent, 0.5),
+                    percentile(sent, 0.99));
     }
     std::printf("\n  %-16s %7s %8zu %8.3f %8.3f", "bare frame", "", bare.times.size(), median(bare.times),
                 percentile(unweighted(bare.times), 0.99));
@@ -598,23 +624,30 @@ int runParent(Settings settings) {
     if (startUpInstructions > 0)
         std::printf("  %-35s %24.1f M %13.1f M\n", "headless, instructions", startUpInstructions / 1e6,
                     bareStartUpInstructions / 1e6);
-    std::printf("\npeak memory: game %.1f MB, bare %.1f MB (headless, whole replay / %ld frames)\n",
-                static_cast<double>(game.peakKb) / 1024.0, static_cast<double>(bare.peakKb) / 1024.0, bareFrames);
+    std::printf("\npeak memory: game %.1f MB, of which at most %.1f MB pictures and texts held; bare %.1f MB\n"
+                "  (headless, the whole replay / %ld frames)\n",
+                static_cast<double>(game.peakKb) / 1024.0, game.heldMb, static_cast<double>(bare.peakKb) / 1024.0,
+                bareFrames);
     std::printf("40,000-row item table: %.1f ms of CPU", tableMs);
     if (tableInstructions > 0) std::printf(", %.1f M instructions", tableInstructions / 1e6);
     std::printf("\n");
 
     std::printf("\ngoal                                                 figure      verdict\n");
     const double bareMedian = median(bare.times);
-    const double playMedian = percentile(weighted(game, {kCastle, kBattle}), 0.5);
+    const double playMedian = percentile(weighted(game.times, {kCastle, kBattle}), 0.5);
     const double playRatio = bareMedian > 0 ? playMedian / bareMedian : 0;
     std::printf("castle and battle median within 1.2 x bare, headless   %5.2f x     %s\n", playRatio,
                 verdict(playRatio <= 1.2));
-    const double p99 = percentile(weighted(game), 0.99);
+    const double p99 = percentile(weighted(game.times), 0.99);
     std::printf("99th percentile under 1 ms, headless                  %5.3f ms    %s\n", p99, verdict(p99 < 1.0));
     if (window && windowGame.ok && windowBare.ok) {
-        const double ratio = percentile(weighted(windowGame), 0.5) / std::max(median(windowBare.times), 1e-9);
+        const double bareWindow = std::max(median(windowBare.times), 1e-9);
+        const double ratio = percentile(weighted(windowGame.times), 0.5) / bareWindow;
         std::printf("window median within 1.2 x bare window                %5.2f x     %s\n", ratio, verdict(ratio <= 1.2));
+        // An unchanged picture is not sent again; the frames that are, against the bare frame that always is.
+        const double sentRatio = percentile(weighted(windowGame.sentTimes), 0.5) / bareWindow;
+        std::printf("  the same, frames sent to the display only           %5.2f x     %s\n", sentRatio,
+                    verdict(sentRatio <= 1.2));
     }
     const double startRatio = median(headlessStart.titleCpu) / std::max(median(headlessBareStart.firstCpu), 1e-9);
     std::printf("start-up to title within 1.3 x bare, headless CPU     %5.2f x     %s\n", startRatio,
@@ -623,8 +656,10 @@ int runParent(Settings settings) {
         const double ratio = median(windowStart.titleCpu) / std::max(median(windowBareStart.firstCpu), 1e-9);
         std::printf("start-up to title within 1.3 x bare, window CPU       %5.2f x     %s\n", ratio, verdict(ratio <= 1.3));
     }
-    const double memoryRatio = static_cast<double>(game.peakKb) / std::max(static_cast<double>(bare.peakKb), 1.0);
-    std::printf("peak memory within 1.5 x bare (data held aside)       %5.2f x     %s\n", memoryRatio,
+    const double peakMb = static_cast<double>(game.peakKb) / 1024.0;
+    const double bareMb = static_cast<double>(bare.peakKb) / 1024.0;
+    const double memoryRatio = (peakMb - game.heldMb) / std::max(bareMb, 1.0);
+    std::printf("peak memory within 1.5 x bare + data held            %5.2f x     %s\n", memoryRatio,
                 verdict(memoryRatio <= 1.5));
     if (window && windowGame.idle.size() == 2 && idleBare.ok) {
         const double bareIdle = idleBare.wallAll > 0 ? 100 * idleBare.cpuAll / idleBare.wallAll : 0;

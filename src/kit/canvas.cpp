@@ -308,6 +308,17 @@ void Canvas::drawText(int x, int y, const std::string& sjis, Color color, Handle
     SDL_BlitSurface(cached->second.surface, nullptr, target_, &to);
 }
 
+std::int64_t Canvas::heldBytes() const {
+    auto bytesOf = [](const SDL_Surface* surface) {
+        return surface ? static_cast<std::int64_t>(surface->pitch) * surface->h : 0;
+    };
+    std::int64_t total = 0;
+    for (const auto& [handle, picture] : pictures_) total += bytesOf(picture);
+    for (const BlendedStack& stack : stacks_) total += bytesOf(stack.result) + bytesOf(stack.under);
+    for (const auto& [key, text] : texts_) total += bytesOf(text.surface);
+    return total;
+}
+
 bool Canvas::pixel(int x, int y, Color& color) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return false;
     fillIfCleared();

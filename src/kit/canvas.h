@@ -57,6 +57,8 @@ public:
     void fillRect(int x, int y, int w, int h, Color color);
 
     const KitCounters& counters() const { return counters_; }
+    // Pixels held: pictures, blended stacks, rendered texts.
+    std::int64_t heldBytes() const;
     bool pixel(int x, int y, Color& color) const;
 
 private:

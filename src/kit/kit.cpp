@@ -108,6 +108,7 @@ const std::vector<std::string>& messageBoxLog() { return detail::boxLog(); }
 
 KitCounters kitCounters() { return current().counters(); }
 void setFramePacing(bool on) { current().setFramePacing(on); }
+std::int64_t heldPictureBytes() { return current().heldPictureBytes(); }
 bool backBufferPixel(int x, int y, Color& color) { return current().backBufferPixel(x, y, color); }
 
 }  // namespace kit

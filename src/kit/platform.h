@@ -59,6 +59,7 @@ public:
     virtual void showMessageBox(const std::string& captionSjis, const std::string& textSjis) = 0;
 
     virtual void setFramePacing(bool) {}
+    virtual std::int64_t heldPictureBytes() const { return 0; }
     virtual KitCounters counters() const { return {}; }
     virtual bool backBufferPixel(int, int, Color&) const { return false; }
 };

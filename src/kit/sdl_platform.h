@@ -61,6 +61,7 @@ public:
     int randomInt(int n) override { return random_.upTo(n); }
 
     KitCounters counters() const override { return canvas_.counters(); }
+    std::int64_t heldPictureBytes() const override { return canvas_.heldBytes(); }
     bool backBufferPixel(int x, int y, Color& color) const override { return canvas_.pixel(x, y, color); }
 
 protected:

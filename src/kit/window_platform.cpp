@@ -49,6 +49,11 @@ public:
     void present() override;
     void showMessageBox(const std::string& captionSjis, const std::string& textSjis) override;
     void setFramePacing(bool on) override { paced_ = on; }
+    KitCounters counters() const override {
+        KitCounters counters = SdlPlatform::counters();
+        counters.framesSent = framesSent_;
+        return counters;
+    }
 
 private:
     // Handles one event; false when the window must close.
@@ -78,6 +83,7 @@ private:
     bool replaying_ = false;
     std::int64_t pumps_ = 0;
     bool paced_ = true;
+    std::int64_t framesSent_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -328,6 +334,7 @@ void WindowPlatform::show() {
         return;
     lastShown_.assign(pixels, pixels + count);
     mustRedraw_ = false;
+    ++framesSent_;
     SDL_UpdateTexture(texture_, nullptr, shown->pixels, shown->pitch);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
