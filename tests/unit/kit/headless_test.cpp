@@ -129,7 +129,7 @@ TEST_F(Headless, PictureStacksDrawWhatTheirPicturesDrawOnceBlended) {
     // What lies under the stack: nothing (a cleared screen) or a box of a colour.
     auto drawUnder = [](int under) {
         kit::clearScreen();
-        if (under > 0) kit::drawBox(0, 0, 6, 3, kit::Color{static_cast<std::uint8_t>(under), 90, 30});
+        if (under > 0) kit::drawBox(1, 1, 3, 2, kit::Color{static_cast<std::uint8_t>(under), 90, 30});
     };
     auto pixels = [] {
         std::vector<int> all;
