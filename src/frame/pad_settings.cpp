@@ -21,7 +21,7 @@ constexpr int kButtonNameX = 304;
 
 void drawSettings(int sceneBeingAssigned) {
     kit::clearScreen();
-    kit::drawPicture(kMenuFrameX, kMenuFrameY, game.frontPicture);
+    kit::drawPictureStack(kMenuFrameX, kMenuFrameY, {game.frontPicture});
     // The action waiting for its button is shown in red.
     const kit::Color decisionColor = sceneBeingAssigned == kSceneAssignDecision ? kit::kRed : kit::kWhite;
     const kit::Color cancelColor = sceneBeingAssigned == kSceneAssignCancel ? kit::kRed : kit::kWhite;

@@ -30,6 +30,23 @@ std::vector<std::string> splitFields(const std::string& text, char separator) {
     }
 }
 
+void splitFieldsInto(std::string_view text, char separator, std::vector<std::string>& fields) {
+    // The strings of the last line are written over: after the first few
+    // lines a table reads without asking for memory.
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        const std::string_view field = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (count < fields.size()) fields[count].assign(field);
+        else fields.emplace_back(field);
+        ++count;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    fields.resize(count);
+}
+
 std::string trimBlanks(const std::string& text) {
     std::size_t first = 0;
     while (first < text.size() && isBlank(text[first])) ++first;

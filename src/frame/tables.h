@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct LevelRow {
@@ -115,6 +116,8 @@ extern std::array<SoundDef, kSoundRows> soundDefs;
 
 // Every separator ends a field: n separators give n + 1 fields; no quoting.
 std::vector<std::string> splitFields(const std::string& text, char separator);
+// The same fields into `fields`, reusing the strings it already holds.
+void splitFieldsInto(std::string_view text, char separator, std::vector<std::string>& fields);
 // A copy without leading and trailing space, tab, vertical tab, CR and LF.
 std::string trimBlanks(const std::string& text);
 // Removes leading and trailing ASCII spaces in place; returns how many; -1 for no buffer.

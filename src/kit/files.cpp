@@ -114,24 +114,26 @@ namespace {
 bool isSjisLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 }  // namespace
 
-std::string TextFile::readLine(std::size_t maxBytes) {
-    std::string line;
-    if (atEnd()) return line;
+std::string TextFile::readLine(std::size_t maxBytes) { return std::string(nextLine(maxBytes)); }
+
+std::string_view TextFile::nextLine(std::size_t maxBytes) {
+    if (atEnd()) return {};
     // Never return nothing while bytes remain: the caller would loop forever.
     if (maxBytes < 2) maxBytes = 2;
-    std::size_t i = position_;
+    const std::size_t start = position_;
     const std::size_t end = bytes_.size();
+    std::size_t i = start;
     while (i < end) {
         if (bytes_[i] == '\r' && i + 1 < end && bytes_[i + 1] == '\n') {
             position_ = i + 2;
-            return line;
+            return std::string_view(bytes_).substr(start, i - start);
         }
         std::size_t width = (isSjisLeadByte(static_cast<unsigned char>(bytes_[i])) && i + 1 < end) ? 2 : 1;
         // A long line is cut between characters, never inside one.
-        if (line.size() + width > maxBytes) break;
-        line.append(bytes_, i, width);
+        if (i - start + width > maxBytes) break;
         i += width;
     }
+    const std::string_view line = std::string_view(bytes_).substr(start, i - start);
     // A line cut exactly before its line end must not leave an empty line behind.
     if (i + 1 < end && bytes_[i] == '\r' && bytes_[i + 1] == '\n') i += 2;
     position_ = i;

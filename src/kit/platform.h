@@ -29,6 +29,11 @@ public:
     virtual void loadTiles(const std::string& dataPath, int count, int across, int tileW,
                            int tileH, std::vector<Handle>& out) = 0;
     virtual void drawPicture(int x, int y, Handle picture) = 0;
+    // One drawPicture after the other, unless the back end keeps stacks.
+    virtual void drawPictureStack(int x, int y, const std::vector<Handle>& pictures) {
+        for (Handle picture : pictures)
+            if (picture > 0) drawPicture(x, y, picture);
+    }
     virtual bool pictureSize(Handle picture, int& width, int& height) = 0;
     virtual void freeHandle(Handle handle) = 0;
     virtual void drawBox(int x1, int y1, int x2, int y2, Color color) = 0;
@@ -56,6 +61,8 @@ public:
 
     // The signal that stopped a headless run, or 0.
     virtual int stoppedBySignal() const { return 0; }
+    virtual void setFramePacing(bool) {}
+    virtual std::int64_t heldPictureBytes() const { return 0; }
     virtual KitCounters counters() const { return {}; }
     virtual bool backBufferPixel(int, int, Color&) const { return false; }
 };

@@ -13,6 +13,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <cstring>
@@ -36,8 +37,9 @@ std::uint64_t timeSeed() {
 class WindowPlatform final : public SdlPlatform {
 public:
     // `saved` is what settings.ini holds; the command line may override some of it.
-    WindowPlatform(const Options& options, WindowSettings saved)
-        : SdlPlatform(options, true), settings_(saved), saved_(saved), joypad_(saveFilePath("gamecontrollerdb.txt")) {
+    WindowPlatform(const Options& options, WindowSettings saved, std::vector<InputRun> replay)
+        : SdlPlatform(options, true), settings_(saved), saved_(saved), joypad_(saveFilePath("gamecontrollerdb.txt")),
+          replay_(std::move(replay)), replaying_(!options.inputFile.empty()) {
         if (options.scale > 0) settings_.scale = options.scale;
         if (options.fullscreen) settings_.fullscreen = true;
         if (options.windowed) settings_.fullscreen = false;
@@ -49,6 +51,12 @@ public:
     bool pumpMessages() override;
     void present() override;
     void showMessageBox(const std::string& captionSjis, const std::string& textSjis) override;
+    void setFramePacing(bool on) override { paced_ = on; }
+    KitCounters counters() const override {
+        KitCounters counters = SdlPlatform::counters();
+        counters.framesSent = framesSent_;
+        return counters;
+    }
 
 private:
     // Handles one event; false when the window must close.
@@ -87,6 +95,11 @@ private:
     // A short line over the picture (never in it): the screenshot's file.
     std::string notice_;
     int noticeFramesLeft_ = 0;
+    std::vector<InputRun> replay_;      // played instead of the keyboard when given
+    bool replaying_ = false;
+    std::int64_t pumps_ = 0;
+    bool paced_ = true;
+    std::int64_t framesSent_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -309,6 +322,7 @@ void WindowPlatform::readHeldInput() {
     if (!focusLost_ && !overlay_.isOpen()) held_.keys = keys;
     held_.pad = joypad_.buttons();
     held_.hat = joypad_.hat();
+    if (replaying_) held_ = heldInFrame(replay_, pumps_++);
 }
 
 bool WindowPlatform::pumpMessages() {
@@ -394,6 +408,7 @@ void WindowPlatform::show() {
         return;
     lastShown_.assign(pixels, pixels + count);
     mustRedraw_ = false;
+    ++framesSent_;
     SDL_UpdateTexture(texture_, nullptr, shown->pixels, shown->pitch);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -413,7 +428,9 @@ void WindowPlatform::pace() {
     const auto period = static_cast<std::uint64_t>(frequency * kFrameSeconds);
     nextFrameAt_ += period;
     std::uint64_t now = SDL_GetPerformanceCounter();
-    if (now > nextFrameAt_ + period) {
+    if (!paced_) {
+        nextFrameAt_ = now;
+    } else if (now > nextFrameAt_ + period) {
         nextFrameAt_ = now;   // far behind (a stall): start afresh instead of rushing
     } else if (now < nextFrameAt_) {
         SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
@@ -446,7 +463,15 @@ std::unique_ptr<Platform> makeWindowPlatform(const Options& given) {
     std::string text;
     WindowSettings settings;
     if (readSaveFile(kSettingsFileName, text, 65536)) settings = parseSettings(text);
-    auto platform = std::make_unique<WindowPlatform>(options, settings);
+    std::vector<InputRun> replay;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        if (!readWholeFile(options.inputFile, text, SIZE_MAX) || !parseReplayInput(text, replay, error)) {
+            std::fprintf(stderr, "morvaine: cannot play the input file %s %s\n", options.inputFile.c_str(), error.c_str());
+            return nullptr;
+        }
+    }
+    auto platform = std::make_unique<WindowPlatform>(options, settings, std::move(replay));
     if (!platform->open(options)) return nullptr;
     return platform;
 }
