@@ -96,8 +96,8 @@ private:
     std::string notice_;
     int noticeFramesLeft_ = 0;
     std::vector<InputRun> replay_;      // played instead of the keyboard when given
+    ReplayCursor replayCursor_{replay_};
     bool replaying_ = false;
-    std::int64_t pumps_ = 0;
     bool paced_ = true;
     std::int64_t framesSent_ = 0;
     SDL_Window* window_ = nullptr;
@@ -322,7 +322,7 @@ void WindowPlatform::readHeldInput() {
     if (!focusLost_ && !overlay_.isOpen()) held_.keys = keys;
     held_.pad = joypad_.buttons();
     held_.hat = joypad_.hat();
-    if (replaying_) held_ = heldInFrame(replay_, pumps_++);
+    if (replaying_) held_ = replayCursor_.next();
 }
 
 bool WindowPlatform::pumpMessages() {
