@@ -37,7 +37,7 @@ void drawItemList() {
         const int item = itemInSlot(game.listPage * kListLines + i);
         if (item == 0) continue;
         const int y = kListY + kRowHeight * i;
-        kit::drawPicture(kIconX, y, game.kindIcon(itemDefs[static_cast<std::size_t>(item)].kind));
+        kit::drawPicture(kIconX, y, game.itemIcon(item));
         kit::drawText(kItemNameX, y, itemDefs[static_cast<std::size_t>(item)].name);
     }
     kit::drawPicture(kCursorX, kListY + kRowHeight * game.cursor, game.cursorPicture);

@@ -187,7 +187,7 @@ void drawItems() {
         const int slot = row + kCampRowsPerPage * game.listPage;
         if (slot >= static_cast<int>(hero.items.size()) || hero.items[slot] == 0) continue;
         const ItemDef& def = itemDefs[hero.items[slot]];
-        kit::drawPicture(kMenuX, rowY(row), game.kindIcon(def.kind));
+        kit::drawPicture(kMenuX, rowY(row), game.itemIcon(hero.items[slot]));
         kit::drawText(kItemNameX, rowY(row), def.name);
     }
     drawCursor(kListY);

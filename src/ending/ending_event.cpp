@@ -18,6 +18,11 @@ constexpr int kLinesX = 96;
 constexpr int kLinesY = 208;
 constexpr int kMarkerX = 320;
 constexpr int kMarkerY = 348;
+// The script's picture stands centred above the text, its foot this far above
+// the first line, so that it never covers a word.
+constexpr int kPictureCentreX = 320;
+constexpr int kPictureGap = 8;
+constexpr int kPictureFoot = kLinesY - kPictureGap;
 
 // The press that turns a page does not start the input lock: each `wait` does,
 // so a held button turns a page about every 160 ms.
@@ -30,6 +35,14 @@ bool takeButtonThatTurnsThePage() {
     eventScript.messageLine = 0;
     eventScript.keyWait = false;
     return true;
+}
+
+// A picture taller than the room above the text would cover it, and is left
+// out rather than drawn over the words.
+void drawScriptPicture() {
+    int width = 0, height = 0;
+    if (!kit::pictureSize(game.scenePicture, width, height) || height > kPictureFoot) return;
+    kit::drawPicture(kPictureCentreX - width / 2, kPictureFoot - height, game.scenePicture);
 }
 
 }  // namespace
@@ -62,6 +75,7 @@ bool update() {
 
 void draw() {
     kit::clearScreen();
+    drawScriptPicture();
     for (int i = 0; i < kMessageLineCount; ++i) {
         if (!game.messageLines[i].empty()) kit::drawText(kLinesX, kLinesY + kLineHeight * i, game.messageLines[i]);
     }

@@ -16,6 +16,11 @@ constexpr int kHeadingX = 272;
 constexpr int kHeadingY = 176;
 constexpr int kSpellX = 132;
 constexpr int kSpellY = 208;
+// Under the spell, a word on keeping it: 12 + 8 full-width characters and 22
+// half-width ones of the 16-pixel font, 496 pixels, centred.
+constexpr int kKeepItX = 72;
+constexpr int kKeepItY = 272;
+constexpr const char* kKeepIt = "呪文を書き留めておこう。morvaine --read-spell で確かめられる。";
 
 // The spell holds at most these; selling may have carried gold beyond.
 void capToSpellLimits() {
@@ -42,6 +47,7 @@ void draw() {
     kit::drawText(kContinuedX, kContinuedY, "To be Continued………");
     kit::drawText(kHeadingX, kHeadingY, "継承の呪文");
     kit::drawTextWithFont(kSpellX, kSpellY, inheritanceSpell, kit::kWhite, game.largeFont);
+    kit::drawText(kKeepItX, kKeepItY, kKeepIt);
 }
 
 }  // namespace inheritance

@@ -14,8 +14,11 @@ struct CommandLine {
     std::string screenshotFile;      // PNG of the back buffer when the run stops
     std::string dumpStateFile;       // JSON state dump when the run stops
     bool bench = false;              // print start-up and per-frame times
+    bool noPaint = false;            // headless: draw nothing (a bot that only reads the state)
     bool showHelp = false;
     bool showVersion = false;
+    bool readSpell = false;          // --read-spell: check `spell`, nothing else
+    std::string spell;               // UTF-8, as the player typed it
 };
 
 // Reads the arguments after the program name. `binaryPath` is argv[0]: without

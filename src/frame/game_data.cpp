@@ -18,3 +18,10 @@ kit::Handle GameData::kindIcon(int kind) const {
         default: return 0;
     }
 }
+
+kit::Handle GameData::itemIcon(int item) const {
+    if (item < 0 || item >= kItemRows) return kindIcon(0);
+    const int kind = itemDefs[static_cast<std::size_t>(item)].kind;
+    const kit::Handle own = toolPictures[static_cast<std::size_t>(item)];
+    return kind == 4 && own > 0 ? own : kindIcon(kind);
+}

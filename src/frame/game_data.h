@@ -70,9 +70,15 @@ struct GameData {
     kit::Handle encounterPicture = 0;
     kit::Handle waitMarker = 0;
     kit::Handle largeFont = 0;
+    // Each tool's own picture, by item number ("image\tool\N.png"); 0 or
+    // less where a tool has none.
+    std::array<kit::Handle, 256> toolPictures{};
 
     // The picture drawn before an item of the given kind (0..4); 0 for others.
     kit::Handle kindIcon(int kind) const;
+    // The picture drawn before item `item` in a list: its kind chooses the
+    // icon, and a tool (kind 4) shows its own picture where it has one.
+    kit::Handle itemIcon(int item) const;
 };
 
 extern GameData game;

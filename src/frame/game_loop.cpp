@@ -13,6 +13,7 @@ namespace {
 
 kit::Options startOptions;
 std::int64_t loopFrames = 0;
+bool sceneEndedGame = false;
 
 }  // namespace
 
@@ -78,14 +79,20 @@ bool runOneFrame() {
 
 std::int64_t runFrameLoop(std::int64_t maxFrames) {
     loopFrames = 0;
+    sceneEndedGame = false;
     while (maxFrames <= 0 || loopFrames < maxFrames) {
         // A closed window ends the game at the start of a frame, without saving.
         if (!kit::pumpMessages()) break;
         ++loopFrames;
-        if (!runOneFrame()) break;
+        if (!runOneFrame()) {
+            sceneEndedGame = true;
+            break;
+        }
         kit::present();
     }
     return loopFrames;
 }
 
 std::int64_t framesRun() { return loopFrames; }
+
+bool gameEndedByError() { return sceneEndedGame; }

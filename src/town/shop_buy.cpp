@@ -102,7 +102,7 @@ void draw() {
     for (int row = 0; row < stockCount; ++row) {
         const ItemDef& item = itemDefs[shopStock[row]];
         const int y = kTownFirstRowY + kTownRowPitch * row;
-        kit::drawPicture(kTownListX, y, game.kindIcon(item.kind));
+        kit::drawPicture(kTownListX, y, game.itemIcon(shopStock[row]));
         kit::drawText(kItemNameX, y, item.name, kit::kWhite);
         kit::drawText(kItemPriceX, y, formatted("%6d", item.price), kit::kWhite);
     }

@@ -92,7 +92,7 @@ void draw() {
     for (int row = 0; row < itemCount; ++row) {
         const int item = hero.items[row];
         const int y = kTownFirstRowY + kSellRowPitch * row;
-        kit::drawPicture(kTownListX, y, game.kindIcon(itemDefs[item].kind));
+        kit::drawPicture(kTownListX, y, game.itemIcon(item));
         kit::drawText(kItemNameX, y, itemDefs[item].name, kit::kWhite);
         kit::drawText(kItemPriceX, y, formatted("%6d", sellPrice(item)), kit::kWhite);
     }

@@ -173,6 +173,25 @@ void paintWeapon(Painter& p, Weapon w, Vec2 hand, float H, Rgb metalColour, floa
         p.metal([=](Vec2 q) { return sdCircle(q, head, H * 0.075f); }, H * 0.06f, metalColour);
         break;
     }
+    case Weapon::Hammer: {
+        // A great hammer held slantwise across the body, its head up by the
+        // off shoulder, where the whole of it shows.
+        const Vec2 dir = Vec2{1, -1} * 0.7071f, n{-dir.y, dir.x};
+        const Vec2 butt = hand - dir * (H * 0.12f), top = hand + dir * (H * 0.5f);
+        p.limb(butt, top, H * 0.016f, H * 0.016f, rgb8(70, 56, 44));
+        for (float t : {0.08f, 0.16f, 0.24f})
+            p.metal([=](Vec2 q) { return sdCircle(q, butt + dir * (H * t), H * 0.02f); }, H * 0.01f, metalColour * 0.7f);
+        auto headShape = [=](Vec2 q) {
+            Vec2 d = q - top;
+            Vec2 local{dot(d, n), dot(d, dir)};
+            float block = sdBox(local, {0, 0}, H * 0.13f, H * 0.06f, H * 0.012f);
+            float faces = sdBox(local, {0, 0}, H * 0.145f, H * 0.045f, H * 0.01f);
+            return sdUnion(block, faces);
+        };
+        p.metal(headShape, H * 0.03f, metalColour);
+        p.metal([=](Vec2 q) { return sdCircle(q, top + dir * (H * 0.075f), H * 0.018f); }, H * 0.012f, metalColour * 0.8f);
+        break;
+    }
     case Weapon::Axe: {
         Vec2 top{hand.x + H * 0.04f, hand.y - H * 0.28f};
         p.limb(hand + Vec2{-H * 0.01f, H * 0.06f}, top, H * 0.014f, H * 0.014f, wood);
@@ -263,10 +282,14 @@ void paintWeapon(Painter& p, Weapon w, Vec2 hand, float H, Rgb metalColour, floa
 void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
     const float H = L.height, b = L.bulk;
     float drop = L.pose == Pose::Crouching ? H * 0.17f : L.pose == Pose::Sitting ? H * 0.26f : 0;
-    const float headRy = H * 0.086f, headRx = H * 0.072f;
-    const Vec2 head{cx, G - H + headRy + drop};
-    const float shoulderY = G - H * 0.80f + drop, hipY = G - H * 0.47f + (L.pose == Pose::Standing ? 0 : drop * 0.9f);
-    const float sw = H * 0.15f * b, hw = H * 0.105f * b;
+    const float headRy = H * 0.086f * L.headScale, headRx = H * 0.072f * L.headScale;
+    // The upper body may lean; the hips and legs stay over cx.
+    const float ux = cx + L.lean * H;
+    const Vec2 head{ux + L.headDrop * H * 0.4f, G - H + headRy + drop + L.headDrop * H};
+    // The shoulders sit a neck below the head, whatever its size.
+    const float shoulderY = G - H + 2 * H * 0.086f * L.headScale + H * 0.028f + drop;
+    const float hipY = G - H * 0.47f * L.legLength + (L.pose == Pose::Standing ? 0 : drop * 0.9f);
+    const float sw = H * 0.15f * b * L.shoulders, hw = H * 0.105f * b * L.hips;
     const Rgb armColour = has(L.arms) ? L.arms : L.torso;
     const Rgb handColour = L.torsoMetal ? L.torso * 0.9f : L.skin;
     const Rgb trim = has(L.torsoTrim) ? L.torsoTrim : L.torso * 0.7f;
@@ -276,7 +299,7 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
     if (has(L.cape)) {
         float bottom = L.pose == Pose::Standing ? G - 4 : G - H * 0.1f;
         p.shapeWith([&](Vec2 q) {
-            return sdPolygon(q, {{cx - sw * 0.9f, shoulderY - H * 0.01f}, {cx + sw * 0.9f, shoulderY - H * 0.01f},
+            return sdPolygon(q, {{ux - sw * 0.9f, shoulderY - H * 0.01f}, {ux + sw * 0.9f, shoulderY - H * 0.01f},
                                  {cx + sw * 1.75f, bottom}, {cx - sw * 1.75f, bottom}});
         }, H * 0.05f, [&](Vec2 q) {
             float fold = 0.8f + 0.25f * std::sin((q.x - cx) / (H * 0.035f));
@@ -285,7 +308,7 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
     }
     if (L.wings) {
         for (int side = -1; side <= 1; side += 2) {
-            auto at = [&](float x, float y) { return Vec2{cx + side * x * H, shoulderY + y * H}; };
+            auto at = [&](float x, float y) { return Vec2{ux + side * x * H, shoulderY + y * H}; };
             std::vector<Vec2> wing{at(0.08f, 0.0f), at(0.25f, -0.28f), at(0.55f, -0.34f), at(0.5f, -0.18f),
                                    at(0.52f, 0.02f), at(0.42f, -0.06f), at(0.4f, 0.12f), at(0.3f, 0.02f),
                                    at(0.22f, 0.2f), at(0.12f, 0.1f)};
@@ -296,17 +319,18 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
     }
     // Hair that falls behind the head.
     if (L.longHair && L.headgear != Headgear::Hood && L.headgear != Headgear::VisorHelm)
-        p.shape([&](Vec2 q) { return sdBox(q, {cx, head.y + headRy * 1.2f}, headRx * 1.35f, headRy * 1.6f, headRx * 1.2f); },
+        p.shape([&](Vec2 q) { return sdBox(q, {head.x, head.y + headRy * 1.2f}, headRx * 1.35f, headRy * 1.6f, headRx * 1.2f); },
                 headRx * 0.6f, L.hair);
 
     // Legs.
     const Vec2 hipL{cx - hw * 0.5f, hipY}, hipR{cx + hw * 0.5f, hipY};
     Vec2 kneeL, kneeR, footL, footR;
     if (L.pose == Pose::Standing) {
-        kneeL = {cx - hw * 0.62f, G - H * 0.25f};
-        kneeR = {cx + hw * 0.62f, G - H * 0.25f};
-        footL = {cx - hw * 0.75f, G - H * 0.03f};
-        footR = {cx + hw * 0.75f, G - H * 0.03f};
+        const float kneeY = G - H * 0.25f * L.legLength;
+        kneeL = {cx - hw * (0.37f + 0.25f * L.stance), kneeY};
+        kneeR = {cx + hw * (0.37f + 0.25f * L.stance), kneeY};
+        footL = {cx - hw * 0.75f * L.stance, G - H * 0.03f};
+        footR = {cx + hw * 0.75f * L.stance, G - H * 0.03f};
     } else if (L.pose == Pose::Crouching) {
         kneeL = {cx - H * 0.17f, G - H * 0.2f};
         kneeR = {cx + H * 0.17f, G - H * 0.2f};
@@ -338,7 +362,7 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
         float bottom = L.pose == Pose::Standing ? G - 2 : G - H * 0.04f;
         float spread = L.pose == Pose::Standing ? sw * 1.35f : sw * 1.8f;
         p.shapeWith([&](Vec2 q) {
-            return sdPolygon(q, {{cx - sw * 0.95f, shoulderY}, {cx + sw * 0.95f, shoulderY}, {cx + hw * 1.1f, hipY},
+            return sdPolygon(q, {{ux - sw * 0.95f, shoulderY}, {ux + sw * 0.95f, shoulderY}, {cx + hw * 1.1f, hipY},
                                  {cx + spread, bottom}, {cx - spread, bottom}, {cx - hw * 1.1f, hipY}});
         }, H * 0.07f, [&](Vec2 q) {
             float below = clamp01((q.y - hipY) / (bottom - hipY));
@@ -346,35 +370,44 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
             return L.robeColour * fold;
         });
         if (has(L.torsoTrim)) {
-            p.flat([&](Vec2 q) { return sdBox(q, {cx, (shoulderY + bottom) / 2}, H * 0.012f, (bottom - shoulderY) / 2); }, trim);
+            p.flat([&](Vec2 q) { return sdCapsule(q, {ux, shoulderY}, {cx, bottom}, H * 0.012f, H * 0.012f); }, trim);
             p.flat([&](Vec2 q) { return std::max(std::fabs(q.y - bottom + H * 0.02f) - H * 0.01f, std::fabs(q.x - cx) - spread * 0.98f); }, trim);
         }
     } else {
         Rgb torsoColour = L.skeleton ? rgb8(220, 214, 190) : L.torso;
         auto torso = [&](Vec2 q) {
-            return sdPolygon(q, {{cx - sw, shoulderY}, {cx + sw, shoulderY}, {cx + hw * 0.95f, hipY - H * 0.1f},
+            return sdPolygon(q, {{ux - sw, shoulderY}, {ux + sw, shoulderY}, {cx + hw * 0.95f, hipY - H * 0.1f},
                                  {cx + hw * 1.05f, hipY + H * 0.03f}, {cx - hw * 1.05f, hipY + H * 0.03f},
                                  {cx - hw * 0.95f, hipY - H * 0.1f}});
         };
+        if (L.coat && !L.skeleton) {
+            // The skirts of a coat, split at the front, down to the knees.
+            const float hem = G - H * 0.2f * L.legLength;
+            p.shapeWith([&](Vec2 q) {
+                float skirt = sdPolygon(q, {{cx - hw * 1.05f, hipY - H * 0.02f}, {cx + hw * 1.05f, hipY - H * 0.02f},
+                                            {cx + hw * 1.45f, hem}, {cx - hw * 1.45f, hem}});
+                return sdSubtract(skirt, sdPolygon(q, {{cx, hipY + H * 0.04f}, {cx + hw * 0.25f, hem + 1}, {cx - hw * 0.25f, hem + 1}}));
+            }, H * 0.04f, [&](Vec2 q) { return L.torso * (0.85f + 0.12f * std::sin((q.x - cx) / (H * 0.025f))); });
+        }
         if (L.skeleton) {
             for (int i = 0; i < 4; ++i) {
                 float y = shoulderY + H * (0.04f + 0.05f * i);
-                p.limb({cx - sw * 0.7f, y}, {cx + sw * 0.7f, y}, H * 0.01f, H * 0.01f, torsoColour);
+                p.limb({ux - sw * 0.7f, y}, {ux + sw * 0.7f, y}, H * 0.01f, H * 0.01f, torsoColour);
             }
-            p.limb({cx, shoulderY}, {cx, hipY}, H * 0.014f, H * 0.014f, torsoColour);
+            p.limb({ux, shoulderY}, {cx, hipY}, H * 0.014f, H * 0.014f, torsoColour);
         } else if (L.torsoMetal) {
             p.metal(torso, H * 0.06f, torsoColour);
-            p.flat([&](Vec2 q) { return std::fabs(q.x - cx) - H * 0.004f + std::max(0.0f, shoulderY + H * 0.04f - q.y) + std::max(0.0f, q.y - hipY + H * 0.08f); },
+            p.flat([&](Vec2 q) { return std::fabs(q.x - ux) - H * 0.004f + std::max(0.0f, shoulderY + H * 0.04f - q.y) + std::max(0.0f, q.y - hipY + H * 0.08f); },
                    torsoColour * 0.5f, 0.6f);
         } else {
             p.shape(torso, H * 0.06f, torsoColour);
             // The neck opening of a tunic or jerkin.
-            p.flat([&](Vec2 q) { return sdPolygon(q, {{cx - sw * 0.32f, shoulderY}, {cx + sw * 0.32f, shoulderY}, {cx, shoulderY + H * 0.07f}}); },
+            p.flat([&](Vec2 q) { return sdPolygon(q, {{ux - sw * 0.32f, shoulderY}, {ux + sw * 0.32f, shoulderY}, {ux, shoulderY + H * 0.07f}}); },
                    torsoColour * 0.55f, 0.8f);
         }
         if (has(L.tabard))
             p.shapeWith([&](Vec2 q) {
-                return sdPolygon(q, {{cx - sw * 0.55f, shoulderY + H * 0.02f}, {cx + sw * 0.55f, shoulderY + H * 0.02f},
+                return sdPolygon(q, {{ux - sw * 0.55f, shoulderY + H * 0.02f}, {ux + sw * 0.55f, shoulderY + H * 0.02f},
                                      {cx + hw * 0.8f, hipY + H * 0.16f}, {cx - hw * 0.8f, hipY + H * 0.16f}});
             }, H * 0.03f, [&](Vec2) { return L.tabard; });
         if (L.apron)
@@ -382,36 +415,56 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
                 return sdPolygon(q, {{cx - hw * 0.7f, hipY - H * 0.14f}, {cx + hw * 0.7f, hipY - H * 0.14f},
                                      {cx + hw * 1.2f, G - H * 0.12f}, {cx - hw * 1.2f, G - H * 0.12f}});
             }, H * 0.02f, L.apronColour);
+        if (has(L.sash) && !L.skeleton)
+            p.shape([&](Vec2 q) { return sdCapsule(q, {ux - sw * 0.75f, shoulderY + H * 0.02f}, {cx + hw * 0.95f, hipY - H * 0.04f}, H * 0.02f, H * 0.02f); },
+                    H * 0.015f, L.sash);
         if (!L.skeleton)
             p.shape([&](Vec2 q) { return sdBox(q, {cx, hipY - H * 0.03f}, hw * 1.02f, H * 0.018f, H * 0.008f); }, H * 0.01f, L.belt);
         if (has(L.torsoTrim) && L.torsoMetal)
-            p.flat([&](Vec2 q) { return std::fabs(sdPolygon(q, {{cx - sw, shoulderY}, {cx + sw, shoulderY}, {cx + hw * 0.95f, hipY - H * 0.1f}, {cx - hw * 0.95f, hipY - H * 0.1f}})) - H * 0.006f; },
+            p.flat([&](Vec2 q) { return std::fabs(sdPolygon(q, {{ux - sw, shoulderY}, {ux + sw, shoulderY}, {cx + hw * 0.95f, hipY - H * 0.1f}, {cx - hw * 0.95f, hipY - H * 0.1f}})) - H * 0.006f; },
                    trim);
     }
 
     // Arms: the weapon hand is the figure's right (the viewer's left).
-    const Vec2 shL{cx - sw * 0.92f, shoulderY + H * 0.025f}, shR{cx + sw * 0.92f, shoulderY + H * 0.025f};
-    Vec2 elbowL{cx - sw * 1.15f, shoulderY + H * 0.17f}, elbowR{cx + sw * 1.15f, shoulderY + H * 0.17f};
-    Vec2 handL{cx - sw * 1.2f, shoulderY + H * 0.32f}, handR{cx + sw * 1.2f, shoulderY + H * 0.32f};
+    const Vec2 shL{ux - sw * 0.92f, shoulderY + H * 0.025f}, shR{ux + sw * 0.92f, shoulderY + H * 0.025f};
+    Vec2 elbowL{ux - sw * 1.15f, shoulderY + H * 0.17f}, elbowR{ux + sw * 1.15f, shoulderY + H * 0.17f};
+    Vec2 handL{ux - sw * 1.2f, shoulderY + H * 0.32f}, handR{ux + sw * 1.2f, shoulderY + H * 0.32f};
     if (L.raisedArm) {
-        elbowL = {cx - sw * 1.55f, shoulderY - H * 0.02f};
-        handL = {cx - sw * 1.45f, shoulderY - H * 0.16f};
+        elbowL = {ux - sw * 1.55f, shoulderY - H * 0.02f};
+        handL = {ux - sw * 1.45f, shoulderY - H * 0.16f};
     }
     if (L.weapon == Weapon::Mace) {
-        elbowL = {cx - sw * 1.3f, shoulderY + H * 0.12f};
-        handL = {cx - sw * 0.8f, shoulderY + H * 0.02f};
+        elbowL = {ux - sw * 1.3f, shoulderY + H * 0.12f};
+        handL = {ux - sw * 0.8f, shoulderY + H * 0.02f};
     }
     if (L.twoHanded || L.weapon == Weapon::Crossbow) {
-        elbowL = {cx - sw * 1.1f, shoulderY + H * 0.18f};
-        elbowR = {cx + sw * 1.1f, shoulderY + H * 0.18f};
-        handL = {cx - H * 0.025f, shoulderY + H * 0.26f};
-        handR = {cx + H * 0.025f, shoulderY + H * 0.28f};
+        elbowL = {ux - sw * 1.1f, shoulderY + H * 0.18f};
+        elbowR = {ux + sw * 1.1f, shoulderY + H * 0.18f};
+        handL = {ux - H * 0.025f, shoulderY + H * 0.26f};
+        handR = {ux + H * 0.025f, shoulderY + H * 0.28f};
+    }
+    if (L.weapon == Weapon::Hammer) {
+        // Both hands low on the haft, which slants up past the off shoulder.
+        elbowL = {ux - sw * 1.15f, shoulderY + H * 0.2f};
+        elbowR = {ux + sw * 1.05f, shoulderY + H * 0.22f};
+        handL = {ux - sw * 0.45f, shoulderY + H * 0.3f};
+        handR = handL + Vec2{1, -1} * (H * 0.14f);
+    }
+    if (L.handOnHip) {
+        elbowR = {ux + sw * 1.75f, shoulderY + H * 0.16f};
+        handR = {cx + hw * 1.1f, hipY - H * 0.04f};
+    }
+    if (L.armsLimp) {
+        elbowL = {ux - sw * 1.2f, shoulderY + H * 0.18f};
+        elbowR = {ux + sw * 1.2f, shoulderY + H * 0.18f};
+        handL = {cx - hw * 1.5f, G - H * 0.05f};
+        handR = {cx + hw * 1.5f, G - H * 0.05f};
     }
     if (L.handsTogether) {
-        elbowL = {cx - sw * 0.95f, shoulderY + H * 0.2f};
-        elbowR = {cx + sw * 0.95f, shoulderY + H * 0.2f};
-        handL = {cx - H * 0.012f, shoulderY + H * 0.14f};
-        handR = {cx + H * 0.012f, shoulderY + H * 0.14f};
+        elbowL = {ux - sw * 0.95f, shoulderY + H * 0.2f};
+        elbowR = {ux + sw * 0.95f, shoulderY + H * 0.2f};
+        handL = {ux - H * 0.012f, shoulderY + H * 0.14f};
+        handR = {ux + H * 0.012f, shoulderY + H * 0.14f};
     }
     if (L.weapon == Weapon::Crossbow) {
         // The bow across the chest, its bolt pointing at the viewer.
@@ -445,7 +498,13 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
         for (Vec2 h : {handL, handR}) p.glow(h, H * 0.13f, L.handGlow, 0.9f);
 
     // Head.
-    p.limb({cx, head.y + headRy * 0.6f}, {cx, shoulderY + H * 0.01f}, headRx * 0.45f, headRx * 0.5f, L.skeleton ? rgb8(220, 214, 190) : L.skin * 0.9f);
+    p.limb({head.x, head.y + headRy * 0.6f}, {ux, shoulderY + H * 0.01f}, headRx * 0.45f, headRx * 0.5f, L.skeleton ? rgb8(220, 214, 190) : L.skin * 0.9f);
+    if (has(L.scarf)) {
+        // Wound at the neck, one end hanging over the chest.
+        p.shape([&](Vec2 q) { return sdBox(q, {ux, shoulderY + H * 0.005f}, sw * 0.5f, H * 0.026f, H * 0.02f); }, H * 0.018f, L.scarf);
+        p.shape([&](Vec2 q) { return sdCapsule(q, {ux + sw * 0.3f, shoulderY + H * 0.02f}, {ux + sw * 0.42f, shoulderY + H * 0.17f}, H * 0.02f, H * 0.016f); },
+                H * 0.014f, L.scarf * 0.9f);
+    }
     if (L.horns)
         for (int side = -1; side <= 1; side += 2)
             p.limb(head + Vec2{side * headRx * 0.6f, -headRy * 0.6f}, head + Vec2{side * headRx * 1.7f, -headRy * 2.1f},
@@ -466,25 +525,32 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
             p.ellipse(head, headRx, headRy, L.skin);
             // Face: eyes, brows, a nose shadow, the mouth.
             float ey = head.y - headRy * 0.05f;
-            p.eyes({cx - headRx * 0.38f, ey}, {cx + headRx * 0.38f, ey}, headRx * 0.2f, L.eyeColour, L.glowingEyes);
+            if (L.eyesClosed)
+                for (int side = -1; side <= 1; side += 2)
+                    p.flat([&](Vec2 q) { return sdCapsule(q, {head.x + side * headRx * 0.22f, ey + headRy * 0.04f}, {head.x + side * headRx * 0.52f, ey + headRy * 0.02f}, headRx * 0.045f, headRx * 0.035f); },
+                           L.skin * 0.45f);
+            else
+                p.eyes({head.x - headRx * 0.38f, ey}, {head.x + headRx * 0.38f, ey}, headRx * 0.2f, L.eyeColour, L.glowingEyes);
             for (int side = -1; side <= 1; side += 2)
-                p.flat([&](Vec2 q) { return sdCapsule(q, {cx + side * headRx * 0.18f, ey - headRy * 0.22f}, {cx + side * headRx * 0.58f, ey - headRy * 0.26f}, headRx * 0.05f, headRx * 0.04f); },
+                p.flat([&](Vec2 q) { return sdCapsule(q, {head.x + side * headRx * 0.18f, ey - headRy * 0.22f}, {head.x + side * headRx * 0.58f, ey - headRy * 0.26f}, headRx * 0.05f, headRx * 0.04f); },
                        L.hair * 0.8f);
-            p.flat([&](Vec2 q) { return sdEllipse(q, {cx + headRx * 0.06f, head.y + headRy * 0.25f}, headRx * 0.1f, headRy * 0.12f); }, L.skin * 0.75f, 0.7f);
-            p.flat([&](Vec2 q) { return sdCapsule(q, {cx - headRx * 0.2f, head.y + headRy * 0.55f}, {cx + headRx * 0.2f, head.y + headRy * 0.55f}, headRx * 0.04f, headRx * 0.04f); },
+            p.flat([&](Vec2 q) { return sdEllipse(q, {head.x + headRx * 0.06f, head.y + headRy * 0.25f}, headRx * 0.1f, headRy * 0.12f); }, L.skin * 0.75f, 0.7f);
+            p.flat([&](Vec2 q) { return sdCapsule(q, {head.x - headRx * 0.2f, head.y + headRy * 0.55f}, {head.x + headRx * 0.2f, head.y + headRy * 0.55f}, headRx * 0.04f, headRx * 0.04f); },
                    rgb8(110, 50, 50), 0.8f);
             if (L.glasses)
                 for (int side = -1; side <= 1; side += 2)
-                    p.flat([&](Vec2 q) { return std::fabs(sdCircle(q, {cx + side * headRx * 0.38f, ey}, headRx * 0.27f)) - headRx * 0.04f; }, rgb8(40, 30, 20));
+                    p.flat([&](Vec2 q) { return std::fabs(sdCircle(q, {head.x + side * headRx * 0.38f, ey}, headRx * 0.27f)) - headRx * 0.04f; }, rgb8(40, 30, 20));
             if (L.beard)
                 p.shape([&](Vec2 q) {
-                    return sdSubtract(sdPolygon(q, {{cx - headRx * 0.95f, head.y + headRy * 0.1f}, {cx + headRx * 0.95f, head.y + headRy * 0.1f},
-                                                    {cx + headRx * 0.5f, head.y + headRy * 1.6f}, {cx, head.y + headRy * 2.1f},
-                                                    {cx - headRx * 0.5f, head.y + headRy * 1.6f}}),
-                                      sdEllipse(q, {cx, head.y + headRy * 0.52f}, headRx * 0.3f, headRy * 0.12f));
+                    return sdSubtract(sdPolygon(q, {{head.x - headRx * 0.95f, head.y + headRy * 0.1f}, {head.x + headRx * 0.95f, head.y + headRy * 0.1f},
+                                                    {head.x + headRx * 0.5f, head.y + headRy * 1.6f}, {head.x, head.y + headRy * 2.1f},
+                                                    {head.x - headRx * 0.5f, head.y + headRy * 1.6f}}),
+                                      sdEllipse(q, {head.x, head.y + headRy * 0.52f}, headRx * 0.3f, headRy * 0.12f));
                 }, headRx * 0.4f, L.beardColour);
             // Hair on top.
-            if (L.headgear == Headgear::None || L.headgear == Headgear::Crown || L.headgear == Headgear::Cap)
+            if (L.bun && L.headgear == Headgear::None)
+                p.shape([&](Vec2 q) { return sdEllipse(q, head + Vec2{0, -headRy * 1.05f}, headRx * 0.5f, headRy * 0.38f); }, headRx * 0.3f, L.hair);
+            if (!L.bald && (L.headgear == Headgear::None || L.headgear == Headgear::Crown || L.headgear == Headgear::Cap))
                 p.shape([&](Vec2 q) { return sdSubtract(sdEllipse(q, head + Vec2{0, -headRy * 0.15f}, headRx * 1.08f, headRy * 0.95f),
                                                         sdEllipse(q, head + Vec2{0, headRy * 0.45f}, headRx * 1.2f, headRy * 0.75f)); },
                         headRx * 0.4f, L.hair);
@@ -493,9 +559,9 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
         p.ellipse(head, headRx, headRy, L.headColour * 0.3f);
     }
     if (L.faceHidden && L.glowingEyes)
-        p.eyes({cx - headRx * 0.35f, head.y}, {cx + headRx * 0.35f, head.y}, headRx * 0.13f, L.eyeColour, true);
+        p.eyes({head.x - headRx * 0.35f, head.y}, {head.x + headRx * 0.35f, head.y}, headRx * 0.13f, L.eyeColour, true);
     else if (L.faceHidden && L.headgear == Headgear::Hood)
-        p.eyes({cx - headRx * 0.35f, head.y}, {cx + headRx * 0.35f, head.y}, headRx * 0.1f, L.eyeColour, true);
+        p.eyes({head.x - headRx * 0.35f, head.y}, {head.x + headRx * 0.35f, head.y}, headRx * 0.1f, L.eyeColour, true);
 
     switch (L.headgear) {
     case Headgear::Helmet:
@@ -517,15 +583,15 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
         break;
     case Headgear::Crown: {
         float top = head.y - headRy * 0.75f;
-        std::vector<Vec2> crown{{cx - headRx * 1.0f, top + headRy * 0.35f}};
+        std::vector<Vec2> crown{{head.x - headRx * 1.0f, top + headRy * 0.35f}};
         for (int i = 0; i <= 4; ++i) {
-            float x = cx - headRx + i * headRx * 0.5f;
+            float x = head.x - headRx + i * headRx * 0.5f;
             crown.push_back({x, top - headRy * (i % 2 ? 0.35f : 0.75f)});
             if (i < 4) crown.push_back({x + headRx * 0.25f, top - headRy * 0.1f});
         }
-        crown.push_back({cx + headRx * 1.0f, top + headRy * 0.35f});
+        crown.push_back({head.x + headRx * 1.0f, top + headRy * 0.35f});
         p.metal([&](Vec2 q) { return sdPolygon(q, crown); }, headRx * 0.2f, rgb8(230, 180, 60));
-        p.flat([&](Vec2 q) { return sdCircle(q, {cx, top + headRy * 0.1f}, headRx * 0.13f); }, rgb8(200, 20, 40));
+        p.flat([&](Vec2 q) { return sdCircle(q, {head.x, top + headRy * 0.1f}, headRx * 0.13f); }, rgb8(200, 20, 40));
         break;
     }
     case Headgear::Hat:

@@ -43,7 +43,7 @@ private:
 // ---- a person -----------------------------------------------------------------------
 
 enum class Headgear { None, Helmet, VisorHelm, Hood, Crown, Hat, Cap };
-enum class Weapon { None, Spear, Sword, GreatSword, Mace, Axe, Crossbow, Staff, Quill, Halberd, Daggers, Pitchfork, Rake, Lamp, Bottle };
+enum class Weapon { None, Spear, Sword, GreatSword, Mace, Hammer, Axe, Crossbow, Staff, Quill, Halberd, Daggers, Pitchfork, Rake, Lamp, Bottle };
 enum class Pose { Standing, Crouching, Sitting };
 
 struct PersonLook {
@@ -88,6 +88,24 @@ struct PersonLook {
     bool apron = false;
     Rgb apronColour = rgb8(240, 240, 236);
     bool glasses = false;
+
+    // Build and bearing, so that people made from this one body differ at a
+    // glance; 1 (or 0, or none) is the plain figure.
+    float headScale = 1.0f;   // size of the head against the height
+    float shoulders = 1.0f;   // width of the shoulders, apart from bulk
+    float hips = 1.0f;        // width of the hips
+    float legLength = 1.0f;   // height of the hips: long legs or a long body
+    float stance = 1.0f;      // how far apart the feet stand
+    float lean = 0.0f;        // the upper body leans to the viewer's right (+), in heights
+    float headDrop = 0.0f;    // the head sunk onto the chest, in heights (sleep, death)
+    bool handOnHip = false;   // the off hand rests on the hip, elbow out
+    bool armsLimp = false;    // a sitting body's hands lie on the floor beside it
+    bool eyesClosed = false;
+    bool bald = false;
+    bool bun = false;         // hair gathered in a knot on top
+    bool coat = false;        // the torso's cloth falls past the hips to the knees
+    Rgb scarf = {-1, 0, 0};   // a scarf wound at the neck
+    Rgb sash = {-1, 0, 0};    // a band across the chest
 };
 
 // Paints the person standing (or crouching, sitting) with feet on `ground`,

@@ -45,6 +45,13 @@ Canvas leader() {
     l.arms = rgb8(60, 110, 64);
     l.legs = rgb8(80, 70, 56);
     l.eyeColour = rgb8(60, 90, 60);
+    // Square-shouldered and planted, a hand on her hip: she gives the orders.
+    l.shoulders = 1.1f;
+    l.hips = 0.95f;
+    l.stance = 1.35f;
+    l.handOnHip = true;
+    l.coat = true;
+    l.headScale = 0.94f;
     paintPerson(s.p, l, s.cx, s.ground);
     // The hood lies on her shoulders; a scar over one eyebrow.
     s.p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, s.ground - 222 * 0.8f + 2}, 30, 9); }, 6, rgb8(50, 100, 56));
@@ -66,6 +73,14 @@ Canvas scout() {
     l.arms = rgb8(110, 80, 50);
     l.legs = rgb8(70, 60, 48);
     l.weapon = Weapon::Daggers;
+    // Young, long in the leg and light on his feet, leaning into a step.
+    l.legLength = 1.1f;
+    l.shoulders = 0.88f;
+    l.hips = 0.9f;
+    l.headScale = 0.95f;
+    l.stance = 1.45f;
+    l.lean = 0.035f;
+    l.scarf = rgb8(60, 110, 60);
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -85,6 +100,11 @@ Canvas prisoner() {
     l.legs = rgb8(110, 100, 84);
     l.boots = rgb8(180, 150, 126);
     l.twoHanded = true;
+    // Starved thin, the head sunk between the shoulders.
+    l.shoulders = 0.92f;
+    l.headScale = 1.06f;
+    l.headDrop = 0.015f;
+    l.bald = true;
     paintPerson(s.p, l, s.cx, s.ground);
     // Shackles at the wrists and a chain down to the floor.
     Vec2 hands{s.cx, s.ground - 220 * 0.8f + 220 * 0.26f + 220 * 0.26f};
@@ -111,6 +131,11 @@ Canvas librarian() {
     l.beardColour = rgb8(240, 240, 240);
     l.glasses = true;
     l.offHand = Weapon::Lamp;
+    // Stooped from a life over books: narrow shoulders, head forward.
+    l.shoulders = 0.82f;
+    l.lean = 0.03f;
+    l.headDrop = 0.012f;
+    l.bald = true;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -129,6 +154,14 @@ Canvas gardener() {
     l.apronColour = rgb8(70, 120, 60);
     l.legs = rgb8(110, 90, 60);
     l.weapon = Weapon::Rake;
+    // Short and broad, bent a little over his rake, a hand on his hip.
+    l.bulk = 1.12f;
+    l.hips = 1.15f;
+    l.legLength = 0.9f;
+    l.headScale = 1.08f;
+    l.lean = -0.025f;
+    l.handOnHip = true;
+    l.sash = rgb8(150, 60, 40);
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -150,6 +183,13 @@ Canvas maid() {
     l.headColour = rgb8(250, 250, 250);
     l.handsTogether = true;
     l.eyeColour = rgb8(70, 100, 60);
+    // Slight and young, shrinking back: her head bowed, her hair in a knot.
+    l.shoulders = 0.82f;
+    l.headScale = 1.06f;
+    l.headDrop = 0.01f;
+    l.lean = -0.02f;
+    l.longHair = false;
+    l.bun = true;
     paintPerson(s.p, l, s.cx, s.ground);
     // A white apron over the long dress.
     s.p.shape([&](Vec2 q) { return sdPolygon(q, {{s.cx - 22, s.ground - 120}, {s.cx + 22, s.ground - 120}, {s.cx + 34, s.ground - 20}, {s.cx - 34, s.ground - 20}}); }, 6,
@@ -158,21 +198,31 @@ Canvas maid() {
 }
 
 Canvas fallenFighter() {
+    // Just fallen: a young fighter of the resistance slumped where he sat
+    // down, head sunk on his chest, eyes closed, his sword beside him. No
+    // wall is drawn: the corridor's own wall stands behind him.
     Stage s;
     Painter& p = s.p;
-    // The wall he leans on: a few stones behind him.
-    p.shapeWith([&](Vec2 q) { return sdBox(q, {s.cx, s.ground - 80}, 100, 80, 6); }, 10, [&](Vec2 q) {
-        int row = int((q.y) / 26), col = int((q.x + (row % 2) * 20) / 40);
-        return rgb8(90, 88, 92) * (0.8f + 0.3f * hashUnit(row, col, 3));
-    });
     s.shadow(80);
     PersonLook l;
-    l.height = 210;
+    l.height = 206;
     l.pose = Pose::Sitting;
-    l.skeleton = true;
+    l.skin = rgb8(200, 184, 170);  // the colour gone from his face
+    l.hair = rgb8(92, 64, 40);
     l.cape = rgb8(50, 90, 50);
+    l.torso = rgb8(100, 86, 64);
+    l.arms = rgb8(66, 96, 60);
+    l.legs = rgb8(74, 64, 52);
+    l.boots = rgb8(64, 46, 32);
+    l.scarf = rgb8(60, 104, 56);
+    l.shoulders = 1.05f;
+    l.lean = -0.06f;
+    l.headDrop = 0.055f;
+    l.eyesClosed = true;
+    l.armsLimp = true;
     paintPerson(p, l, s.cx, s.ground);
-    // His sword lies beside him.
+    // A dark stain spreading on his jerkin, and his sword on the floor.
+    p.flat([&](Vec2 q) { return sdEllipse(q, {s.cx + 12, s.ground - 92}, 12, 9); }, rgb8(90, 24, 22), 0.75f);
     p.metal([&](Vec2 q) { return sdPolygon(q, {{s.cx + 50, s.ground - 10}, {s.cx + 110, s.ground - 16}, {s.cx + 52, s.ground - 4}}); }, 3, rgb8(170, 170, 176));
     p.metal([&](Vec2 q) { return sdCapsule(q, {s.cx + 46, s.ground - 18}, {s.cx + 48, s.ground + 2}, 2.5f, 2.5f); }, 2, kGold);
     return s.canvas;
@@ -325,14 +375,47 @@ Canvas door(bool open) {
     return s.canvas;
 }
 
+// A portcullis let down in a narrow stone frame: iron bars and cross
+// bands, their spikes in the floor, the corridor showing between them.
+Canvas ironGrate() {
+    Stage s;
+    Painter& p = s.p;
+    const float cx = s.cx, G = s.ground;
+    auto arch = [&](float hw, float top) {
+        return [=](Vec2 q) { return sdUnion(sdBox(q, {cx, G - (top - hw) / 2 - 2}, hw, (top - hw) / 2), sdCircle(q, {cx, G - top + hw}, hw)); };
+    };
+    const Rgb stone = rgb8(120, 118, 120);
+    p.shapeWith([&](Vec2 q) { return sdSubtract(arch(104, 232)(q), arch(86, 214)(q)); }, 8, [&](Vec2 q) {
+        int row = int(q.y / 22), col = int((q.x + (row % 2) * 15) / 30);
+        return stone * (0.75f + 0.35f * hashUnit(row, col, 7));
+    });
+    const Rgb bar = kIron * 1.15f;
+    auto inside = arch(86, 214);
+    for (int i = -4; i <= 4; ++i) {
+        float x = cx + i * 19.0f;
+        p.metal([=](Vec2 q) { return std::max(sdBox(q, {x, G - 110}, 4, 112), inside(q)); }, 4, bar);
+        p.metal([=](Vec2 q) { return sdPolygon(q, {{x - 5, G - 10}, {x + 5, G - 10}, {x, G + 2}}); }, 3, bar);
+    }
+    for (float y : {G - 40, G - 110, G - 170})
+        p.metal([=](Vec2 q) { return std::max(sdBox(q, {cx, y}, 90, 5, 2), inside(q)); }, 4, kIron);
+    for (int i = -4; i <= 4; ++i)
+        for (float y : {G - 40, G - 110, G - 170})
+            p.metal([=](Vec2 q) { return std::max(sdCircle(q, {cx + i * 19.0f, y}, 3), inside(q)); }, 2, kIron * 1.5f);
+    return s.canvas;
+}
+
 Canvas lever() {
     Stage s;
     Painter& p = s.p;
-    p.shapeWith([&](Vec2 q) { return sdBox(q, {s.cx, s.ground - 110}, 70, 104, 6); }, 8, [&](Vec2 q) {
-        int row = int(q.y / 26), col = int((q.x + (row % 2) * 20) / 40);
-        return rgb8(110, 108, 112) * (0.75f + 0.35f * hashUnit(row, col, 5));
-    });
+    // Only the lever and its rusty iron mount: the corridor's wall is behind.
     Vec2 base{s.cx, s.ground - 90};
+    p.shapeWith([&](Vec2 q) { return sdBox(q, base + Vec2{0, 4}, 40, 58, 6); }, 6, [&](Vec2 q) {
+        float rust = valueNoise(q.x * 0.08f, q.y * 0.08f, 9);
+        return mix(kIron * 0.9f, rgb8(120, 70, 40), smoothstep(0.45f, 0.8f, rust));
+    });
+    for (int i = -1; i <= 1; i += 2)
+        for (int j = -1; j <= 1; j += 2)
+            p.metal([=](Vec2 q) { return sdCircle(q, base + Vec2{i * 32.0f, 4 + j * 50.0f}, 3.5f); }, 3, kIron * 1.4f);
     p.metal([&](Vec2 q) { return sdBox(q, base, 26, 40, 6); }, 8, kIron);
     p.flat([&](Vec2 q) { return sdBox(q, base, 5, 30, 2); }, rgb8(10, 10, 12));
     p.metal([&](Vec2 q) { return sdCapsule(q, base + Vec2{0, -20}, base + Vec2{24, -96}, 5, 4); }, 4, rgb8(140, 140, 150));
@@ -534,37 +617,42 @@ Canvas emptyThrone() {
 }
 
 Canvas sunrise() {
-    Stage s;
-    Canvas& c = s.canvas;
     // Dawn over the castle: a rounded window onto the sky, the castle black,
-    // a green banner on its highest tower.
-    const Vec2 sun{s.cx + 50, 150};
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
+    // a green banner on its highest tower. Wide and low: the ending screen
+    // shows it above its text.
+    const int W = 320, H = 192;
+    Canvas c(W, H);
+    Painter p(c);
+    const float cx = W / 2.0f;
+    const Vec2 sun{cx + 70, 104};
+    auto window = [&](Vec2 q) { return sdBox(q, {cx, H / 2.0f}, W / 2.0f - 6, H / 2.0f - 6, 24); };
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
             Vec2 q{x + 0.5f, y + 0.5f};
-            float inside = -sdBox(q, {s.cx, 122}, 114, 112, 24);
+            float inside = -window(q);
             if (inside <= 0) continue;
-            float t = q.y / kSize;
-            Rgb sky = mix(rgb8(70, 90, 160), rgb8(250, 170, 110), smoothstep(0.1f, 0.7f, t));
+            float t = q.y / H;
+            Rgb sky = mix(rgb8(70, 90, 160), rgb8(250, 170, 110), smoothstep(0.1f, 0.75f, t));
             sky = sky + rgb8(255, 230, 160) * (0.7f * std::exp(-length(q - sun) / 40));
-            if (length(q - sun) < 18) sky = rgb8(255, 244, 210);
+            if (length(q - sun) < 16) sky = rgb8(255, 244, 210);
             c.set(x, y, sky, clamp01(inside));
         }
+    const float base = 158;
     auto castle = [&](Vec2 q) {
-        float d = sdBox(q, {s.cx, 200}, 104, 30);
-        const float towers[][3] = {{-70, 14, 140}, {-30, 16, 118}, {10, 20, 90}, {56, 16, 126}, {90, 12, 150}};
+        float d = sdBox(q, {cx, base + 20}, 150, 22);
+        const float towers[][3] = {{-104, 14, 104}, {-54, 16, 86}, {6, 20, 62}, {62, 16, 94}, {112, 12, 110}};
         for (auto& t : towers) {
-            d = sdUnion(d, sdBox(q, {s.cx + t[0], (t[2] + 234) / 2}, t[1], (234 - t[2]) / 2));
-            d = sdUnion(d, sdPolygon(q, {{s.cx + t[0] - t[1] - 3, t[2]}, {s.cx + t[0], t[2] - 24}, {s.cx + t[0] + t[1] + 3, t[2]}}));
+            d = sdUnion(d, sdBox(q, {cx + t[0], (t[2] + base + 40) / 2}, t[1], (base + 40 - t[2]) / 2));
+            d = sdUnion(d, sdPolygon(q, {{cx + t[0] - t[1] - 3, t[2]}, {cx + t[0], t[2] - 22}, {cx + t[0] + t[1] + 3, t[2]}}));
         }
-        return std::max(d, sdBox(q, {s.cx, 122}, 114, 112, 24));
+        return std::max(d, window(q));
     };
-    s.p.flat(castle, rgb8(30, 22, 34));
-    for (int i = 0; i < 6; ++i) s.p.flat([=](Vec2 q) { return sdBox(q, {s.cx - 60 + i * 26.0f, 200.0f + (i % 2) * 10}, 2, 4); }, rgb8(255, 210, 120));
-    Vec2 pole{s.cx + 10, 66};
-    s.p.flat([&](Vec2 q) { return sdCapsule(q, pole, pole + Vec2{0, -40}, 1.2f, 1.2f); }, rgb8(40, 30, 30));
-    s.p.shape([&](Vec2 q) { return sdPolygon(q, {pole + Vec2{1, -40}, pole + Vec2{34, -34}, pole + Vec2{30, -24}, pole + Vec2{1, -22}}); }, 4, rgb8(60, 170, 70));
-    return s.canvas;
+    p.flat(castle, rgb8(30, 22, 34));
+    for (int i = 0; i < 8; ++i) p.flat([=](Vec2 q) { return sdBox(q, {cx - 98 + i * 28.0f, base + 8.0f + (i % 2) * 10}, 2, 4); }, rgb8(255, 210, 120));
+    Vec2 pole{cx + 6, 40};
+    p.flat([&](Vec2 q) { return sdCapsule(q, pole, pole + Vec2{0, -30}, 1.2f, 1.2f); }, rgb8(40, 30, 30));
+    p.shape([&](Vec2 q) { return sdPolygon(q, {pole + Vec2{1, -30}, pole + Vec2{32, -25}, pole + Vec2{28, -16}, pole + Vec2{1, -14}}); }, 4, rgb8(60, 170, 70));
+    return c;
 }
 
 const std::map<std::string, std::function<Canvas()>>& catalogue() {
@@ -573,7 +661,7 @@ const std::map<std::string, std::function<Canvas()>>& catalogue() {
         {"gardener", gardener}, {"maid", maid},           {"fallen_fighter", fallenFighter}, {"tyrant_throne", tyrantThrone},
         {"chest", [] { return chest(false); }},           {"chest_open", [] { return chest(true); }},
         {"fountain", fountain}, {"locked_door", [] { return door(false); }}, {"open_door", [] { return door(true); }},
-        {"lever", lever},     {"statue", statue},         {"altar", altar},               {"magic_circle", magicCircle},
+        {"lever", lever},     {"iron_grate", ironGrate},     {"statue", statue},         {"altar", altar},               {"magic_circle", magicCircle},
         {"pit", pit},         {"acid_mist", acidMist},    {"sluice", sluice},             {"mirror", mirror},
         {"banner", banner},   {"empty_throne", emptyThrone}, {"sunrise", sunrise},
     };

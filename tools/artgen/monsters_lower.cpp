@@ -109,6 +109,13 @@ Canvas rustSentry() {
     l.tabard = rgb8(96, 92, 88);
     l.weapon = Weapon::Spear;
     l.weaponColour = rgb8(160, 150, 140);
+    // A thin conscript: narrow shoulders, knock-kneed, his helmet too big.
+    l.shoulders = 0.86f;
+    l.hips = 0.9f;
+    l.legLength = 1.06f;
+    l.headScale = 1.1f;
+    l.stance = 0.75f;
+    l.headDrop = 0.008f;
     paintPerson(s.p, l, s.cx, s.ground);
     // Dents in the helmet: a couple of dark dimples.
     s.p.flat([&](Vec2 q) { return sdEllipse(q, {s.cx + 8, s.ground - 206}, 3, 2); }, rgb8(50, 50, 54), 0.7f);
@@ -147,11 +154,16 @@ Canvas ironGatekeeper() {
     l.boots = rgb8(80, 80, 88);
     l.belt = rgb8(60, 50, 40);
     l.tabard = rgb8(70, 66, 62);
-    l.weapon = Weapon::Mace;
+    l.weapon = Weapon::Hammer;
     l.weaponColour = rgb8(120, 120, 128);
     l.eyeColour = rgb8(255, 140, 30);
     l.glowingEyes = true;
-    paintPerson(s.p, l, s.cx + 10, s.ground);
+    // A hulk: shoulders like a door, a small helm, short thick legs set wide.
+    l.shoulders = 1.15f;
+    l.headScale = 0.82f;
+    l.legLength = 0.9f;
+    l.stance = 1.4f;
+    paintPerson(s.p, l, s.cx - 18, s.ground);
     return s.canvas;
 }
 
@@ -171,6 +183,10 @@ Canvas barracksSoldier() {
     l.weapon = Weapon::Sword;
     l.raisedArm = true;
     l.shield = rgb8(140, 96, 54);
+    // A drilled soldier braced for the blow, feet apart.
+    l.stance = 1.4f;
+    l.lean = -0.02f;
+    l.legLength = 0.97f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -187,6 +203,12 @@ Canvas crossbowman() {
     l.legs = rgb8(80, 60, 40);
     l.weapon = Weapon::Crossbow;
     l.skin = rgb8(206, 166, 136);
+    // A long leather coat, narrow and wiry, leaning into the aim.
+    l.coat = true;
+    l.shoulders = 0.9f;
+    l.legLength = 1.04f;
+    l.lean = 0.03f;
+    l.stance = 1.15f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -222,6 +244,14 @@ Canvas drunkMercenary() {
     l.weapon = Weapon::Axe;
     l.offHand = Weapon::Bottle;
     l.weaponColour = rgb8(170, 170, 176);
+    // Big-bellied and short in the leg, swaying, his head too heavy for him.
+    l.hips = 1.25f;
+    l.legLength = 0.86f;
+    l.headScale = 1.12f;
+    l.lean = 0.05f;
+    l.stance = 1.5f;
+    l.bald = true;
+    l.sash = rgb8(150, 40, 34);
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -265,6 +295,12 @@ Canvas barracksCaptain() {
     l.legs = rgb8(70, 56, 46);
     l.weapon = Weapon::GreatSword;
     l.twoHanded = true;
+    // Tall and long-legged, broad in the shoulder, feet planted wide.
+    l.shoulders = 1.12f;
+    l.hips = 0.92f;
+    l.legLength = 1.07f;
+    l.headScale = 0.9f;
+    l.stance = 1.45f;
     paintPerson(s.p, l, s.cx, s.ground);
     // The black crest on the breastplate, and the scar across the cheek.
     Vec2 crest{s.cx, s.ground - 272 * 0.68f};
@@ -415,6 +451,11 @@ Canvas censorScribe() {
     l.eyeColour = rgb8(200, 160, 255);
     l.skin = rgb8(200, 180, 170);
     l.weapon = Weapon::Quill;
+    // Thin as a rake, tall, stooping under his hood.
+    l.shoulders = 0.8f;
+    l.headScale = 0.9f;
+    l.lean = 0.03f;
+    l.headDrop = 0.012f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -435,6 +476,11 @@ Canvas grandCensor() {
     l.raisedArm = true;
     l.handGlow = rgb8(170, 90, 255);
     l.eyeColour = rgb8(80, 40, 120);
+    // Broad-shouldered and upright, leaning back from the spell he casts.
+    l.shoulders = 1.12f;
+    l.headScale = 0.94f;
+    l.lean = -0.025f;
+    l.bald = true;
     paintPerson(s.p, l, s.cx, s.ground);
     // Torn pages whirling round him.
     Dice d(77);

@@ -208,6 +208,11 @@ Canvas marbleKnight() {
     l.belt = marble * 0.8f;
     l.eyeColour = rgb8(120, 120, 130);
     l.twoHanded = true;
+    // A statue's heroic build: broad shoulders, narrow hips, a small head.
+    l.shoulders = 1.1f;
+    l.hips = 0.88f;
+    l.headScale = 0.88f;
+    l.stance = 1.25f;
     paintPerson(s.p, l, s.cx, s.ground);
     // The sword, lowered, its point on the floor before him.
     Vec2 hands{s.cx, s.ground - 226 * 0.8f + 226 * 0.27f};
@@ -232,6 +237,13 @@ Canvas courtMage() {
     l.eyeColour = rgb8(50, 90, 160);
     l.weapon = Weapon::Staff;
     l.weaponColour = rgb8(200, 206, 220);
+    // Slender and upright, a hand on her hip, her hair up.
+    l.shoulders = 0.86f;
+    l.headScale = 0.95f;
+    l.handOnHip = true;
+    l.longHair = false;
+    l.bun = true;
+    l.scarf = rgb8(120, 170, 220);
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -256,6 +268,9 @@ Canvas shadowAssassin() {
     l.weapon = Weapon::Daggers;
     l.offHand = Weapon::Daggers;
     l.weaponColour = rgb8(210, 214, 226);
+    l.lean = 0.04f;
+    l.stance = 1.2f;
+    l.scarf = black * 0.8f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -313,6 +328,10 @@ Canvas cursedDoll() {
     l.eyeColour = rgb8(60, 140, 230);
     l.headgear = Headgear::Cap;
     l.headColour = rgb8(250, 240, 246);
+    // A doll's build: a head far too big, stubby arms, tilted a little.
+    l.headScale = 1.35f;
+    l.shoulders = 0.8f;
+    l.lean = 0.03f;
     paintPerson(s.p, l, s.cx, s.ground);
     // Lace at the hem and a crack across the porcelain face.
     for (int i = 0; i < 8; ++i) {
@@ -345,6 +364,11 @@ Canvas knightCommander() {
     l.eyeColour = rgb8(40, 90, 160);
     l.weapon = Weapon::GreatSword;
     l.twoHanded = true;
+    // Tall and long-legged, standing at guard.
+    l.legLength = 1.08f;
+    l.hips = 0.9f;
+    l.headScale = 0.92f;
+    l.stance = 1.3f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -372,6 +396,11 @@ Canvas throneGuard() {
     l.weaponColour = rgb8(200, 200, 210);
     l.eyeColour = rgb8(255, 60, 40);
     l.glowingEyes = true;
+    // Heavy armour on short legs, planted like a wall.
+    l.shoulders = 1.12f;
+    l.legLength = 0.92f;
+    l.headScale = 0.9f;
+    l.stance = 1.35f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -432,6 +461,11 @@ Canvas bloodSorcerer() {
     l.eyeColour = rgb8(200, 20, 20);
     l.handGlow = rgb8(255, 40, 40);
     l.twoHanded = false;
+    // Gaunt and hunched over the light in his hands.
+    l.shoulders = 0.84f;
+    l.headScale = 1.04f;
+    l.lean = -0.03f;
+    l.headDrop = 0.012f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -488,6 +522,11 @@ Canvas tyrantTrue() {
     l.weapon = Weapon::None;
     l.twoHanded = false;
     l.handGlow = rgb8(255, 160, 40);
+    // No longer a man's shape: a small head on huge shoulders, long legs.
+    l.shoulders = 1.2f;
+    l.headScale = 0.84f;
+    l.legLength = 1.08f;
+    l.stance = 1.4f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     for (int floor = 1; floor <= kFloorCount; ++floor) jobs.push_back([=] { writeFloorPictures(data, floor); });
     jobs.push_back([=] { writeFramePictures(data); });
     jobs.push_back([=] { writeTitlePicture(data); });
+    jobs.push_back([=] { writeToolIcons(data, content); });
     PictureList wanted = readPictureRequests(content);
     for (const auto& m : wanted.monsters)
         jobs.push_back([=] { writeMonsterPicture(data + "/monster/" + m.file, m.file, m.description); });
@@ -70,6 +71,19 @@ int main(int argc, char** argv) {
             writePng(preview + "/battles.png", sheet);
         });
         jobs.push_back([=] { sheetOf(wanted.events, "events.png", false); });
+        // The tools' icons four times their size, in table order.
+        jobs.push_back([=] {
+            std::vector<ToolName> tools = readToolNames(content);
+            Canvas sheet(std::max<int>(int(tools.size()), 1) * 72, 72);
+            for (int y = 0; y < sheet.height(); ++y)
+                for (int x = 0; x < sheet.width(); ++x) sheet.set(x, y, rgb8(22, 26, 58));
+            for (size_t i = 0; i < tools.size(); ++i) {
+                Canvas icon(64, 64);
+                paintToolIcon(icon, 4, tools[i].name);
+                sheet.draw(icon, int(i) * 72 + 4, 4);
+            }
+            writePng(preview + "/tools.png", sheet);
+        });
     }
 
     // Two workers: the build machine has two cores. Each job writes its own

@@ -65,7 +65,8 @@ Rgb sky(Vec2 p) {
 
 void writeTitlePicture(const std::string& dataDir) {
     Canvas big(kW * kK, kH * kK);
-    const Vec2 moon{402, 38};
+    // The moon stands in the sky's right corner, clear of the name.
+    const Vec2 moon{404, 52};
     auto at = [](int x, int y) { return Vec2{(x + 0.5f) / kK, (y + 0.5f) / kK}; };
     // Sky, stars and moon, fading out at the picture's edges into the black screen.
     for (int y = 0; y < big.height(); ++y)
@@ -100,10 +101,12 @@ void writeTitlePicture(const std::string& dataDir) {
             big.blend(x, y, c, cover * smoothstep(0, 1, std::min(ex, ey)) + 0.0f * ey);
         }
     // The name, gilded, with a shadow under it.
-    const float cap = 44 * kK;
+    // Small enough to leave the moon its own sky, and set down from the top
+    // edge, where the sky fades out into the black screen.
+    const float cap = 36 * kK;
     const std::string name = "MORVAINE";
     float width = letteringWidth(name, cap);
-    Vec2 origin{(big.width() - width) / 2, 12.0f * kK};
+    Vec2 origin{(big.width() - width) / 2 - 14 * kK, 26.0f * kK};
     Sdf letters = letteringField(name, origin, cap);
     Box all = boxOf(big);
     fillShape(big, all, [&](Vec2 p) { return letters({p.x - 3 * kK, p.y - 4 * kK}) - 2.0f * kK; }, rgb8(0, 0, 0), 0.7f);

@@ -37,6 +37,8 @@ TEST(InheritanceScene, MakesTheSpellOnceAndNeverLeaves) {
     inheritance::draw();
     EXPECT_TRUE(kit::recording::drewTextAt("To be Continued………", 224, 112));
     EXPECT_TRUE(kit::recording::drewTextAt("継承の呪文", 272, 176));
+    EXPECT_TRUE(kit::recording::drewTextAt("呪文を書き留めておこう。morvaine --read-spell で確かめられる。", 72, 272))
+        << "under the spell, how to keep it and check it";
     bool spellShown = false;
     for (const auto& call : kit::recording::drawCalls()) {
         if (call.kind == kit::recording::DrawKind::FontText && call.text == spell && call.x == 132 && call.y == 208 &&

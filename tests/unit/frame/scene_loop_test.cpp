@@ -59,6 +59,19 @@ TEST_F(SceneLoop, LoadingShowsNowLoadingAndStartsOnTheTitle) {
     EXPECT_TRUE(kit::messageBoxLog().empty());
 }
 
+TEST_F(SceneLoop, ListIconsFollowTheKindAndEachToolShowsItsOwnPicture) {
+    writeTinyData();
+    data.write("common_data/item.csv", crlfLines({"1,短剣,1,0,3,0,0,0,0,50,1,軽い剣", "60,薬草,4,0,0,0,0,0,0,15,1,傷薬",
+                                                  "61,帰還の羽,4,0,0,0,0,0,0,40,1,アジトへ"}));
+    ASSERT_TRUE(loadGameData());
+    EXPECT_EQ(rec::pathOf(game.itemIcon(1)), "image\\sword.png");
+    EXPECT_EQ(rec::pathOf(game.itemIcon(60)), "image\\tool\\60.png");
+    EXPECT_EQ(rec::pathOf(game.itemIcon(0)), "image\\cursor.png") << "an empty slot, as the lists always drew it";
+    EXPECT_EQ(game.toolPictures[1], 0) << "only tools look for a picture of their own";
+    game.toolPictures[61] = -1;  // what the kit gives for a missing file
+    EXPECT_EQ(rec::pathOf(game.itemIcon(61)), "image\\tools.png");
+}
+
 TEST_F(SceneLoop, LoadingStopsAtABrokenTableWithItsMessage) {
     writeTinyData();
     data.write("common_data/enemy_data.csv", crlfLines({"1,スライム,1"}));
