@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace fuzzing {
 namespace {
@@ -68,8 +69,14 @@ void freshGame(const std::uint8_t* data, std::size_t size) {
         state ^= state >> 7;
         state ^= state << 17;
         // Mostly small numbers (each is cut to the 0..n its call asks for),
-        // now and then one from a wide range.
-        roll = static_cast<int>((state >> 8) % ((state & 7) == 0 ? 100000 : 100));
+        // now and then one from a wide range, the largest there is (the top of
+        // any roll) or any at all: the extremes of every roll come up.
+        switch (state & 15) {
+            case 0: roll = static_cast<int>((state >> 8) % 100000); break;
+            case 1: roll = std::numeric_limits<int>::max(); break;
+            case 2: roll = static_cast<int>((state >> 33) & 0x7FFFFFFF); break;
+            default: roll = static_cast<int>((state >> 8) % 100); break;
+        }
     }
     kit::recording::queueRandom(rolls);
     resetGameData();

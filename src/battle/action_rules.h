@@ -8,8 +8,10 @@
 // battle scene, the unit tests and a balance simulation all call them the same
 // way; only the source of chance differs.
 //
-// Arithmetic is 32-bit signed with every quotient truncated toward zero; the
-// results go back into the 8- and 16-bit fields of the hero and the monster.
+// Every quotient is truncated toward zero. Amounts are summed and multiplied in
+// 64 bits, so that the largest numbers a table can hold never wrap; the
+// results go back into the 8- and 16-bit fields of the hero and the monster,
+// kept inside their pools.
 #pragma once
 
 #include "frame/hero.h"
@@ -17,6 +19,7 @@
 #include "kit/kit.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,9 @@ namespace battleRules {
 using RandomInt = int (*)(int n);
 
 using ActionTable = std::array<ActionDef, kActionRows>;
+
+// An amount of damage, healing or drained MP on its way to a pool.
+using Amount = std::int64_t;
 
 // Action rows with a fixed meaning: the command window's attack and flee.
 inline constexpr int kAttackAction = 1;
@@ -84,13 +90,13 @@ void storeInto(const Fighter& fighter, EnemyDef& monster);
 // (random 99) + 1: a roll from 1 to 100.
 int rollPercent(RandomInt random);
 // base + base * (random spreadPct) / 100.
-int spread(int base, int spreadPct, RandomInt random);
+Amount spread(Amount base, int spreadPct, RandomInt random);
 // The sum of `count` rolls of 1..sides, one random number per roll.
-int rollDice(int sides, int count, RandomInt random);
+Amount rollDice(int sides, int count, RandomInt random);
 // x + x * boost / 100.
-int applyBoost(int x, int boost);
+Amount applyBoost(Amount x, int boost);
 // x - x * guard / 100.
-int applyGuard(int x, int guard);
+Amount applyGuard(Amount x, int guard);
 
 // ---- what the battle knows beyond the two fighters ---------------------------
 
@@ -106,7 +112,7 @@ struct Report {
     std::vector<std::string> lines;
     std::vector<int> sounds;
     int action = 0;            // the action performed (the monster's choice)
-    int amount = 0;            // damage dealt, MP drained or HP/MP healed
+    Amount amount = 0;         // damage dealt, MP drained or HP/MP healed
     bool critical = false;
     bool escaped = false;      // the actor got away
     bool itemUsedUp = false;   // the hero's item is gone (remove it from its slot)

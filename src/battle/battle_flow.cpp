@@ -14,6 +14,7 @@
 #include "frame/scenes.h"
 #include "frame/shared_draw.h"
 #include "frame/sound.h"
+#include "frame/tables.h"
 
 #include <array>
 
@@ -86,7 +87,10 @@ void enterBattle() {
     formatText(game.messageLines[0], "%sがあらわれた！", currentEnemy.name.c_str());
     zeroBattleOnlyFields();
     releaseHandle(game.scenePicture);
-    game.scenePicture = kit::loadPicture(formatted("monster\\%s", currentEnemy.picture.c_str()));
+    // A picture name that leaves the monster folder shows no picture.
+    game.scenePicture = fileNameStaysInFolder(currentEnemy.picture)
+                            ? kit::loadPicture(formatted("monster\\%s", currentEnemy.picture.c_str()))
+                            : 0;
     battleState.battleTurn = 1;
     battleState.directionsHeldAtStart = game.padBits & (kPadUp | kPadDown | kPadLeft | kPadRight);
 }

@@ -218,7 +218,8 @@ LineOutcome treasureGet(const Words& words) {
 LineOutcome goldGet(const Words& words) {
     std::int32_t amount = 0;
     if (!numberArgument(words, 1, amount) || amount < 1) return LineOutcome::Next;
-    const std::int64_t gain = amount / 2 + 1 + kit::randomInt(amount - 1);
+    // Summed in 64 bits: a gift near the largest number must not wrap.
+    const std::int64_t gain = std::int64_t{amount} / 2 + 1 + kit::randomInt(amount - 1);
     // A gift stops at the cap, but never takes away what selling brought above it.
     if (hero.gold < kGoldCap) {
         hero.gold = static_cast<std::uint32_t>(std::min<std::int64_t>(hero.gold + gain, kGoldCap));
@@ -319,10 +320,13 @@ LineOutcome battleLine(const Words& words) {
     std::int32_t enemy = 0;
     std::int32_t bgm = 0;
     std::int32_t noEscape = 0;
-    if (!numberArgumentIn(words, 1, 0, kLastEnemy, enemy) || !numberArgumentIn(words, 2, 0, kLastMusic, bgm) ||
+    if (!numberArgumentIn(words, 1, 1, kLastEnemy, enemy) || !numberArgumentIn(words, 2, 0, kLastMusic, bgm) ||
         !numberArgument(words, 3, noEscape)) {
         return LineOutcome::Next;
     }
+    // Enemy 0 means "no enemy", and a row without hit points was never filled
+    // in: either would be a fight won before it began. The line does nothing.
+    if (enemyDefs[static_cast<std::size_t>(enemy)].hp <= 0) return LineOutcome::Next;
     prepareBattle(enemy);
     dungeonState.battleBgm = bgm;
     battleState.battleEscaped = false;

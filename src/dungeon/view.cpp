@@ -7,6 +7,7 @@
 #include "frame/shared_draw.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -49,8 +50,9 @@ void viewedCell(int depth, int lateral, int& x, int& y) {
 }
 
 bool drawView() {
-    kit::drawPicture(kViewX, kViewY, floorMap.ceilingPicture);
-    kit::drawPicture(kViewX, kViewY, floorMap.floorPicture);
+    // The view changes only on a step, a turn or a new floor: drawn as one
+    // stack, it is blended once and then copied while it stays the same.
+    std::vector<kit::Handle> layers{floorMap.ceilingPicture, floorMap.floorPicture};
     // Back to front: the nearer blocks cover the farther ones, and within a row
     // the block straight ahead covers the sides.
     static constexpr int kLateralOrder[kViewLaterals] = {0, 2, 1};
@@ -61,13 +63,14 @@ bool drawView() {
             viewedCell(depth, lateral, x, y);
             if (!insideFloor(x, y)) continue;
             const int kind = floorMap.cellKind[y][x];
-            if (kind == kCellWall) kit::drawPicture(kViewX, kViewY, floorMap.wallPictures[depth][lateral]);
-            if (kind == kCellDoor) kit::drawPicture(kViewX, kViewY, floorMap.doorPictures[depth][lateral]);
+            if (kind == kCellWall) layers.push_back(floorMap.wallPictures[depth][lateral]);
+            if (kind == kCellDoor) layers.push_back(floorMap.doorPictures[depth][lateral]);
             // Stairs and the way out stand in their cell, where a block would.
             if (kind >= kCellStairsUp && kind <= kCellExit)
-                kit::drawPicture(kViewX, kViewY, floorMap.featurePictures[kind - kCellStairsUp][depth][lateral]);
+                layers.push_back(floorMap.featurePictures[kind - kCellStairsUp][depth][lateral]);
         }
     }
+    kit::drawPictureStack(kViewX, kViewY, layers);
     return true;
 }
 

@@ -117,6 +117,9 @@ bool parseCommandLine(const std::vector<std::string>& args, const std::string& b
             if (!value(result.kit.dataDir)) return false;
         } else if (option == "--save-dir") {
             if (!value(result.kit.saveDir)) return false;
+        } else if (option == "--read-spell") {
+            if (!value(result.spell)) return false;
+            result.readSpell = true;
         } else if (option == "--input") {
             if (!value(result.kit.inputFile)) return false;
         } else if (option == "--record") {
@@ -134,7 +137,11 @@ bool parseCommandLine(const std::vector<std::string>& args, const std::string& b
         error = "--fullscreen and --windowed cannot both hold";
         return false;
     }
-    if (result.showHelp || result.showVersion) {
+    if (result.readSpell && args.size() != 2) {
+        error = "--read-spell SPELL stands alone (quote a spell with spaces in it)";
+        return false;
+    }
+    if (result.showHelp || result.showVersion || result.readSpell) {
         commandLine = result;
         return true;
     }

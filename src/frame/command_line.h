@@ -17,6 +17,8 @@ struct CommandLine {
     bool noPaint = false;            // headless: draw nothing (a bot that only reads the state)
     bool showHelp = false;
     bool showVersion = false;
+    bool readSpell = false;          // --read-spell: check `spell`, nothing else
+    std::string spell;               // UTF-8, as the player typed it
 };
 
 // Reads the arguments after the program name. `binaryPath` is argv[0]: without

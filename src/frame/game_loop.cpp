@@ -13,6 +13,7 @@ namespace {
 
 kit::Options startOptions;
 std::int64_t loopFrames = 0;
+bool sceneEndedGame = false;
 
 }  // namespace
 
@@ -71,12 +72,15 @@ bool loadGameData() {
 
 std::int64_t runFrameLoop(std::int64_t maxFrames) {
     loopFrames = 0;
+    sceneEndedGame = false;
     while (maxFrames <= 0 || loopFrames < maxFrames) {
         // A closed window ends the game at the start of a frame, without saving.
         if (!kit::pumpMessages()) break;
         ++loopFrames;
-        if (!updateCurrentScene()) break;
-        if (!drawCurrentScene()) break;
+        if (!updateCurrentScene() || !drawCurrentScene()) {
+            sceneEndedGame = true;
+            break;
+        }
         switchSceneIfRequested();
         kit::present();
     }
@@ -84,3 +88,5 @@ std::int64_t runFrameLoop(std::int64_t maxFrames) {
 }
 
 std::int64_t framesRun() { return loopFrames; }
+
+bool gameEndedByError() { return sceneEndedGame; }

@@ -17,5 +17,8 @@ bool loadGameData();
 // Runs frames until the window closes, a scene ends the game, or maxFrames
 // frames have run (0: no limit). Returns the number of frames run.
 std::int64_t runFrameLoop(std::int64_t maxFrames);
+// True when the last runFrameLoop ended because a scene stopped the game: a
+// failure it has shown in its message box (a broken floor, a missing text).
+bool gameEndedByError();
 // Frames the last runFrameLoop has run so far (the one that ended it included).
 std::int64_t framesRun();

@@ -5,6 +5,7 @@
 
 #include "front/menu_frame.h"
 #include "frame/game_data.h"
+#include "frame/game_loop.h"
 #include "frame/input.h"
 #include "frame/scenes.h"
 #include "frame/sound.h"
@@ -20,7 +21,7 @@ constexpr int kButtonNameX = 304;
 
 void drawSettings(int sceneBeingAssigned) {
     kit::clearScreen();
-    kit::drawPicture(kMenuFrameX, kMenuFrameY, game.frontPicture);
+    kit::drawPictureStack(kMenuFrameX, kMenuFrameY, {game.frontPicture});
     // The action waiting for its button is shown in red.
     const kit::Color decisionColor = sceneBeingAssigned == kSceneAssignDecision ? kit::kRed : kit::kWhite;
     const kit::Color cancelColor = sceneBeingAssigned == kSceneAssignCancel ? kit::kRed : kit::kWhite;
@@ -46,7 +47,9 @@ void waitForButton(std::int32_t& assigned, std::int32_t& other) {
     const auto raw = static_cast<std::int32_t>(game.padBits);
     if (inputUnlocked() && isButtonMask(raw)) {
         assignButton(assigned, other, raw);
-        writeButtonConfig();
+        // The choice holds for this game either way; the player must know when
+        // it will be gone at the next start.
+        if (!writeButtonConfig()) showError("ボタン設定の書き込みに失敗しました。");
         playSound(kSoundCompleted);
         game.scene = kScenePadSettings;
     } else if (inputUnlocked() && kit::keyHeld(kit::Key::Escape)) {

@@ -108,7 +108,8 @@ bool drawStatusWindow() {
 
 void drawFrame() {
     kit::clearScreen();
-    kit::drawPicture(0, 0, game.framePicture);
+    // Blended over black once, then copied: the frame never changes.
+    kit::drawPictureStack(0, 0, {game.framePicture});
 }
 
 void drawYesNoPrompt(int choice) {

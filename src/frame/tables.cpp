@@ -90,8 +90,9 @@ bool loadSoundTable() {
             if (row.handle > 0) kit::freeHandle(row.handle);
             row = SoundDef{text(f, 2), text(f, 3), 0};
             const std::string path = ("sound\\" + row.file).substr(0, kSoundPathMaxBytes);
-            // A sound that cannot be loaded keeps an unusable handle and plays nothing.
-            row.handle = kit::loadSound(path, 3);
+            // A sound that cannot be loaded, or whose name leaves the sound
+            // folder, keeps an unusable handle and plays nothing.
+            row.handle = fileNameStaysInFolder(row.file) ? kit::loadSound(path, 3) : -1;
         });
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct LevelRow {
@@ -115,6 +116,8 @@ extern std::array<SoundDef, kSoundRows> soundDefs;
 
 // Every separator ends a field: n separators give n + 1 fields; no quoting.
 std::vector<std::string> splitFields(const std::string& text, char separator);
+// The same fields into `fields`, reusing the strings it already holds.
+void splitFieldsInto(std::string_view text, char separator, std::vector<std::string>& fields);
 // A copy without leading and trailing space, tab, vertical tab, CR and LF.
 std::string trimBlanks(const std::string& text);
 // Removes leading and trailing ASCII spaces in place; returns how many; -1 for no buffer.
@@ -125,6 +128,11 @@ std::int32_t readNumber(const std::string& field);
 // Like readNumber, but false when the field does not begin with a number, and
 // then value is left as it was.
 bool tryReadNumber(const std::string& field, std::int32_t& value);
+// True for a file name from a data file (a picture, a sound, a piece of music)
+// that stays inside its folder: no ".." part, no absolute path, no drive, no
+// leading backslash. Shift-JIS aware, since the second byte of a full-width
+// character may be a backslash.
+bool fileNameStaysInFolder(const std::string& name);
 
 // The seven tables in start-up order (level, music, sound with every effect
 // loaded, item, treasure, enemy, action); the first failure shows its message

@@ -59,7 +59,7 @@ bool update() {
 
 bool draw() {
     kit::clearScreen();
-    kit::drawPicture(kMenuFrameX, kMenuFrameY, game.frontPicture);
+    kit::drawPictureStack(kMenuFrameX, kMenuFrameY, {game.frontPicture});
     for (int slot = 1; slot <= kSaveSlots; ++slot)
         kit::drawText(kMenuTextX, kMenuFirstRowY + kSlotRowPitch * (slot - 1), slotLabel(slot), kit::kWhite);
     kit::drawPicture(kMenuCursorX, kMenuFirstRowY + kSlotRowPitch * game.cursor, game.cursorPicture);

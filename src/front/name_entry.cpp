@@ -90,7 +90,7 @@ bool update() {
 
 bool draw() {
     kit::clearScreen();
-    kit::drawPicture(kFrameX, kFrameY, game.frontPicture);
+    kit::drawPictureStack(kFrameX, kFrameY, {game.frontPicture});
     for (int row = 0; row < kNameGridRows; ++row)
         for (int column = 0; column < kNameGridColumns; ++column)
             if (!isNameGridHole(row, column))

@@ -69,7 +69,7 @@ bool update() {
 
 bool draw() {
     kit::clearScreen();
-    kit::drawPicture(kMenuFrameX, kMenuFrameY, game.frontPicture);
+    kit::drawPictureStack(kMenuFrameX, kMenuFrameY, {game.frontPicture});
     for (int row = 0; row < kRowCount; ++row)
         kit::drawText(kMenuTextX, kMenuFirstRowY + kMenuRowPitch * row, kMenuTexts[row], kit::kWhite);
     kit::drawPicture(kMenuCursorX, kMenuFirstRowY + kMenuRowPitch * game.cursor, game.cursorPicture);

@@ -52,6 +52,7 @@ bool start(const Options& options) {
 void shutdown() { detail::install(nullptr); }
 
 bool pumpMessages() { return current().pumpMessages(); }
+int stopSignal() { return current().stoppedBySignal(); }
 void present() { current().present(); }
 std::int64_t frameCount() { return current().frameCount(); }
 
@@ -63,6 +64,9 @@ void loadTiles(const std::string& dataPath, int count, int across, int tileW, in
 }
 void drawPicture(int x, int y, Handle picture) {
     if (picture > 0) current().drawPicture(x, y, picture);
+}
+void drawPictureStack(int x, int y, const std::vector<Handle>& pictures) {
+    current().drawPictureStack(x, y, pictures);
 }
 bool pictureSize(Handle picture, int& width, int& height) {
     width = height = 0;
@@ -105,6 +109,8 @@ void messageBox(const std::string& captionSjis, const std::string& textSjis) {
 const std::vector<std::string>& messageBoxLog() { return detail::boxLog(); }
 
 KitCounters kitCounters() { return current().counters(); }
+void setFramePacing(bool on) { current().setFramePacing(on); }
+std::int64_t heldPictureBytes() { return current().heldPictureBytes(); }
 bool backBufferPixel(int x, int y, Color& color) { return current().backBufferPixel(x, y, color); }
 
 }  // namespace kit

@@ -1,7 +1,6 @@
 // Reading and writing the replay input format.
 #include "kit/replay_input.h"
 
-#include <cstdio>
 #include <sstream>
 
 namespace kit::detail {
@@ -136,13 +135,14 @@ bool parseReplayInput(const std::string& text, std::vector<InputRun>& runs, std:
     return true;
 }
 
-HeldInput heldInFrame(const std::vector<InputRun>& runs, std::int64_t frame) {
-    if (frame < 0) return {};
-    for (const InputRun& run : runs) {
-        if (frame < run.frames) return run.held;
-        frame -= run.frames;
+HeldInput ReplayCursor::next() {
+    while (run_ < runs_.size() && usedOfRun_ >= runs_[run_].frames) {
+        ++run_;
+        usedOfRun_ = 0;
     }
-    return {};
+    if (run_ >= runs_.size()) return {};
+    ++usedOfRun_;
+    return runs_[run_].held;
 }
 
 std::string formatHeld(const HeldInput& held) {
@@ -165,35 +165,38 @@ std::string formatHeld(const HeldInput& held) {
 
 bool ReplayWriter::open(const std::string& filePath, std::uint64_t seed) {
     close();
-    file_ = std::fopen(filePath.c_str(), "w");
-    if (!file_) return false;
-    std::fprintf(file_, "# Morvaine input, recorded with --seed %llu\n",
-                 static_cast<unsigned long long>(seed));
-    std::fflush(file_);
-    return true;
+    failed_ = false;
+    if (!file_.open(filePath)) return false;
+    writeLine("# Morvaine input, recorded with --seed " + std::to_string(seed));
+    return !failed_;
+}
+
+void ReplayWriter::writeLine(const std::string& line) {
+    // Written straight through: a crash still leaves everything up to the last
+    // change in the temporary file.
+    if (!file_.isOpen() || failed_) return;
+    if (!file_.write(line + "\n")) {
+        failed_ = true;
+        file_.discard();
+    }
 }
 
 void ReplayWriter::addFrame(const HeldInput& held) {
-    if (!file_) return;
     if (count_ > 0 && held == current_) {
         ++count_;
         return;
     }
-    if (count_ > 0) {
-        std::fprintf(file_, "%lld %s\n", static_cast<long long>(count_), formatHeld(current_).c_str());
-        std::fflush(file_);   // a crash still leaves everything up to the last change
-    }
+    if (count_ > 0) writeLine(std::to_string(count_) + " " + formatHeld(current_));
     current_ = held;
     count_ = 1;
 }
 
-void ReplayWriter::close() {
-    if (!file_) return;
-    if (count_ > 0)
-        std::fprintf(file_, "%lld %s\n", static_cast<long long>(count_), formatHeld(current_).c_str());
-    std::fclose(file_);
-    file_ = nullptr;
+bool ReplayWriter::close() {
+    if (count_ > 0) writeLine(std::to_string(count_) + " " + formatHeld(current_));
     count_ = 0;
+    if (!file_.isOpen()) return !failed_;
+    if (!file_.commit()) failed_ = true;
+    return !failed_;
 }
 
 }  // namespace kit::detail

@@ -38,9 +38,7 @@ std::string trimmed(const std::string& text) {
 
 WindowSettings parseSettings(const std::string& text) {
     WindowSettings settings;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (const std::string& line : settingsLines(text)) {
         std::size_t equals = line.find('=');
         if (equals == std::string::npos || trimmed(line).front() == '#') continue;
         const std::string key = trimmed(line.substr(0, equals));

@@ -43,7 +43,10 @@ public:
 
 private:
     struct Sound {
+        std::string filePath;
+        // Decoded at the device's format on the first play; never without a device.
         Mix_Chunk* chunk = nullptr;
+        bool undecodable = false;
         std::int64_t lengthMs = 0;
         std::vector<std::int64_t> voiceEnds;   // clock time each voice ends
         std::vector<int> channels;             // mixer channel of each voice, -1 none

@@ -2,6 +2,8 @@
 // whole-number scale, keyboard and joypad 1, sound on a real device where one
 // opens, and the player's own comforts (F1 settings, F2 frame rate,
 // F11 / Alt+Enter fullscreen, F12 screenshots, Tab fast-forward).
+#include "kit/data_stream.h"
+#include "kit/file_writer.h"
 #include "kit/joypad.h"
 #include "kit/keyboard_router.h"
 #include "kit/sdl_platform.h"
@@ -11,6 +13,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <cstring>
@@ -34,8 +37,9 @@ std::uint64_t timeSeed() {
 class WindowPlatform final : public SdlPlatform {
 public:
     // `saved` is what settings.ini holds; the command line may override some of it.
-    WindowPlatform(const Options& options, WindowSettings saved)
-        : SdlPlatform(options, true), settings_(saved), saved_(saved), joypad_(saveFilePath("gamecontrollerdb.txt")) {
+    WindowPlatform(const Options& options, WindowSettings saved, std::vector<InputRun> replay)
+        : SdlPlatform(options, true), settings_(saved), saved_(saved), joypad_(saveFilePath("gamecontrollerdb.txt")),
+          replay_(std::move(replay)), replaying_(!options.inputFile.empty()) {
         if (options.scale > 0) settings_.scale = options.scale;
         if (options.fullscreen) settings_.fullscreen = true;
         if (options.windowed) settings_.fullscreen = false;
@@ -47,6 +51,12 @@ public:
     bool pumpMessages() override;
     void present() override;
     void showMessageBox(const std::string& captionSjis, const std::string& textSjis) override;
+    void setFramePacing(bool on) override { paced_ = on; }
+    KitCounters counters() const override {
+        KitCounters counters = SdlPlatform::counters();
+        counters.framesSent = framesSent_;
+        return counters;
+    }
 
 private:
     // Handles one event; false when the window must close.
@@ -64,6 +74,7 @@ private:
     void saveSettings(const WindowSettings& before);
     void toggleFullscreen();
     void takeScreenshot();
+    void reportRecordingFailure();
     // The desktop layer's part of a key press.
     void actOnKey(DesktopKey action, const SDL_Keysym& key);
     bool fastForwarding() const;
@@ -76,12 +87,19 @@ private:
     Joypad joypad_;
     SettingsOverlay overlay_;
     ReplayWriter recorder_;
+    std::string recordFile_;
+    bool recordingFailureReported_ = false;
     KeyboardRouter keys_;
     bool focusRegained_ = false;
     int framesSinceShown_ = 0;
     // A short line over the picture (never in it): the screenshot's file.
     std::string notice_;
     int noticeFramesLeft_ = 0;
+    std::vector<InputRun> replay_;      // played instead of the keyboard when given
+    ReplayCursor replayCursor_{replay_};
+    bool replaying_ = false;
+    bool paced_ = true;
+    std::int64_t framesSent_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -98,7 +116,7 @@ private:
 };
 
 WindowPlatform::~WindowPlatform() {
-    recorder_.close();
+    if (!recorder_.close()) reportRecordingFailure();
     if (composed_) SDL_FreeSurface(composed_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -139,7 +157,8 @@ bool WindowPlatform::open(const Options& options) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-    if (SDL_Surface* icon = IMG_Load(dataFilePath("image\\icon.png").c_str())) {
+    SDL_RWops* iconFile = openFileStream(dataFilePath("image\\icon.png"));
+    if (SDL_Surface* icon = iconFile ? IMG_Load_RW(iconFile, 1) : nullptr) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     }
@@ -153,6 +172,7 @@ bool WindowPlatform::open(const Options& options) {
         std::fprintf(stderr, "morvaine: cannot draw into the window: %s\n", SDL_GetError());
         return false;
     }
+    recordFile_ = options.recordFile;
     if (!options.recordFile.empty() && !recorder_.open(options.recordFile, options.seed)) {
         std::fprintf(stderr, "morvaine: cannot write the recording %s\n", options.recordFile.c_str());
         return false;
@@ -226,6 +246,16 @@ bool WindowPlatform::fastForwarding() const {
     return settings_.fastForward && (keys_.fastForwardHeld() || joypad_.fastForwardHeld());
 }
 
+void WindowPlatform::reportRecordingFailure() {
+    if (recordingFailureReported_ || recordFile_.empty()) return;
+    recordingFailureReported_ = true;
+    std::fprintf(stderr, "morvaine: cannot write the recording %s (is the disk full?); recording stopped, nothing kept\n",
+                 recordFile_.c_str());
+    notice_ = "録画を書き込めないので止めました: " + recordFile_;
+    noticeFramesLeft_ = kNoticeFrames;
+    mustRedraw_ = true;
+}
+
 bool WindowPlatform::handleEvent(const SDL_Event& event) {
     joypad_.handleEvent(event);
     switch (event.type) {
@@ -292,6 +322,7 @@ void WindowPlatform::readHeldInput() {
     if (!focusLost_ && !overlay_.isOpen()) held_.keys = keys;
     held_.pad = joypad_.buttons();
     held_.hat = joypad_.hat();
+    if (replaying_) held_ = replayCursor_.next();
 }
 
 bool WindowPlatform::pumpMessages() {
@@ -311,6 +342,7 @@ bool WindowPlatform::pumpMessages() {
     readHeldInput();
     // One recorded line per frame of the game loop, as headless replays read them.
     if (!closing_) recorder_.addFrame(held_);
+    if (recorder_.failed()) reportRecordingFailure();
     return !closing_;
 }
 
@@ -376,6 +408,7 @@ void WindowPlatform::show() {
         return;
     lastShown_.assign(pixels, pixels + count);
     mustRedraw_ = false;
+    ++framesSent_;
     SDL_UpdateTexture(texture_, nullptr, shown->pixels, shown->pitch);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -395,7 +428,9 @@ void WindowPlatform::pace() {
     const auto period = static_cast<std::uint64_t>(frequency * kFrameSeconds);
     nextFrameAt_ += period;
     std::uint64_t now = SDL_GetPerformanceCounter();
-    if (now > nextFrameAt_ + period) {
+    if (!paced_) {
+        nextFrameAt_ = now;
+    } else if (now > nextFrameAt_ + period) {
         nextFrameAt_ = now;   // far behind (a stall): start afresh instead of rushing
     } else if (now < nextFrameAt_) {
         SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
@@ -428,7 +463,15 @@ std::unique_ptr<Platform> makeWindowPlatform(const Options& given) {
     std::string text;
     WindowSettings settings;
     if (readSaveFile(kSettingsFileName, text, 65536)) settings = parseSettings(text);
-    auto platform = std::make_unique<WindowPlatform>(options, settings);
+    std::vector<InputRun> replay;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        if (!readWholeFile(options.inputFile, text, SIZE_MAX) || !parseReplayInput(text, replay, error)) {
+            std::fprintf(stderr, "morvaine: cannot play the input file %s %s\n", options.inputFile.c_str(), error.c_str());
+            return nullptr;
+        }
+    }
+    auto platform = std::make_unique<WindowPlatform>(options, settings, std::move(replay));
     if (!platform->open(options)) return nullptr;
     return platform;
 }

@@ -171,8 +171,8 @@ HitRange heroHits(const Hero& hero, int enemy, const DataTables& t, Dice& dice, 
         battleRules::Circumstances when;
         const battleRules::Report deed =
             battleRules::heroAction(battleRules::kAttackAction, t.actions, when, h, monster, simulatedRandom);
-        range.least = std::min(range.least, deed.amount);
-        range.most = std::max(range.most, deed.amount);
+        range.least = static_cast<int>(std::min<battleRules::Amount>(range.least, deed.amount));
+        range.most = static_cast<int>(std::max<battleRules::Amount>(range.most, deed.amount));
     }
     return range;
 }

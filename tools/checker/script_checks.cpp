@@ -215,7 +215,9 @@ private:
                 if (!soundDefined(t_, n)) error(line, what + "その効果音は sound_data.csv にありません");
                 break;
             case Ref::Enemy:
-                if (!enemyDefined(t_, n)) error(line, what + "その敵は enemy_data.csv にありません");
+                if (n == 0) error(line, what + "敵 0 は「敵なし」の印なので、この戦いは始まりません");
+                else if (!enemyDefined(t_, n)) error(line, what + "その敵は enemy_data.csv にありません");
+                else if (t_.enemies[n].hp <= 0) error(line, what + "その敵はHPが 0 なので、この戦いは始まりません");
                 break;
             case Ref::Gold:
                 if (n < 1) error(line, what + "goldget の金額は 1 以上にしてください");

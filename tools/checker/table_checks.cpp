@@ -238,6 +238,7 @@ void checkEnemies(const DataTables& t, int floorCount, Report& report) {
         const int line = t.enemyRows[n].line;
         const std::string who = "敵 " + std::to_string(n) + quoted(e.name);
         if (e.name.empty()) report.error(kEnemyFile, line, who + " の名前 (2 列目) が空です");
+        if (e.hp <= 0) report.error(kEnemyFile, line, who + " のHP (4 列目) が 0 以下です。戦える敵にしてください");
         if (e.maxHp < e.hp) report.error(kEnemyFile, line, who + " の最大HP (5 列目) がHP (4 列目) より小さいです");
         if (e.picture.empty()) report.error(kEnemyFile, line, who + " の画像 (25 列目) が空です");
         for (int i = 0; i < 4; ++i) {

@@ -85,7 +85,7 @@ struct DeedCase {
     std::vector<int> expectedRequests;     // the n of every random draw, in order
     std::vector<std::string> expectedLines;
     std::vector<int> expectedSounds;
-    int expectedAmount;
+    battleRules::Amount expectedAmount;
     std::function<void(HeroState&, EnemyDef&, Circumstances&)> setup = nullptr;
     std::function<void(const HeroState&, const EnemyDef&, const Report&)> check = nullptr;
     int actionNumber = kDeed;
@@ -135,6 +135,16 @@ TEST_F(ActionRules, DeedsWithFixedRandomNumbers) {
              h.attackBoost = 50;  // (45 + 3) * 1.5
              m.hp = 100;
          }},
+        // base 32767 + 65535 - 8/2 = 98298, spread 32767% of it, dice 3 x 1, boost +100:
+        // every product is far past 32 bits
+        {"the largest attack, power, spread and boost do not wrap", true, row(1, 32767, 32767, 0, 0, 1, 1),
+         {50, 32767}, {99, 32767, -1, -1, -1}, {"アレンの技！", "スライムに64615212のダメージ！"}, {kSoundHit},
+         64615212,
+         [](HeroState& h, EnemyDef&, Circumstances&) {
+             h.ap = 65535;
+             h.attackBoost = 100;
+         },
+         [](const HeroState&, const EnemyDef& m, const Report&) { EXPECT_EQ(m.hp, 0); }},
         // base 3 + 12 - 10/2 = 10; dice 6 + 1 = 17; guard -50: 17 + 8 = 25
         {"monster physical against guard -50", false, bite, {50, 0, 5, 0}, {99, 0, 5, 5},
          {"スライムの技！", "アレンに25のダメージ！"}, {kSoundHit}, 25,

@@ -187,22 +187,21 @@ TEST_F(BattleEnd, DefeatReadsTheLastSaveBack) {
     EXPECT_EQ(hero.hp, 25);
     EXPECT_EQ(heroPosition.floor, 1);
 
-    // A vanished save leaves the game-over text up; the next press tries again.
-    game.scene = kSceneBattle;
-    lastSaveSlot = 3;
-    press(kPadDecision);
-    EXPECT_EQ(game.scene, kSceneBattle);
-    EXPECT_EQ(game.scenePhase, kPhaseDefeat);
-
-    // A broken save is reported and leads to the title menu.
-    rec::begin(MORVAINE_FIXTURES "/battle/slime_data", saveDir);
-    battletest::nameSoundsAndMusic();
+    // A save gone or broken since is reported and leads to the title menu:
+    // the game-over screen is never a dead end.
     std::filesystem::resize_file(saveDir + "/" + saveFileName(2), 100);
-    lastSaveSlot = 2;
-    press(kPadDecision);
-    EXPECT_EQ(game.scene, kSceneTitleMenu);
-    ASSERT_EQ(kit::messageBoxLog().size(), 1u);
-    EXPECT_EQ(kit::sjisToUtf8(kit::messageBoxLog()[0]), utf8("革命の手引の読み込みに失敗しました。"));
+    for (const int slot : {3, 2}) {
+        SCOPED_TRACE(slot == 3 ? "save gone" : "save broken");
+        rec::begin(MORVAINE_FIXTURES "/battle/slime_data", saveDir);
+        battletest::nameSoundsAndMusic();
+        game.scene = kSceneBattle;
+        game.scenePhase = kPhaseDefeat;
+        lastSaveSlot = slot;
+        press(kPadDecision);
+        EXPECT_EQ(game.scene, kSceneTitleMenu);
+        ASSERT_EQ(kit::messageBoxLog().size(), 1u);
+        EXPECT_EQ(kit::sjisToUtf8(kit::messageBoxLog()[0]), utf8("革命の手引の読み込みに失敗しました。"));
+    }
 }
 
 }  // namespace

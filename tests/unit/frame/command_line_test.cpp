@@ -33,6 +33,16 @@ TEST(CommandLineOptions, APlayingProgramReadsKeysLiveAndNeedsNoFrameCount) {
     EXPECT_TRUE(line.noPaint);
 }
 
+TEST(CommandLineOptions, ASpellToReadStandsAlone) {
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(parseCommandLine({"--read-spell", "こちけしす た99ぎ8る"}, "morvaine", line, error)) << error;
+    EXPECT_TRUE(line.readSpell);
+    EXPECT_EQ(line.spell, "こちけしす た99ぎ8る");
+    EXPECT_FALSE(parseCommandLine({"--read-spell"}, "morvaine", line, error));
+    EXPECT_EQ(error, "--read-spell needs a value");
+}
+
 TEST(CommandLineOptions, TheWindowedGameFindsItsDataBesideTheBinary) {
     struct Case {
         const char* binary;
@@ -65,6 +75,8 @@ TEST(CommandLineOptions, BadLinesAreRefusedWithAReason) {
         {"--headless", "--input", "-", "--no-paint", "--screenshot", "shot.png"},
         {"--fly"},
         {"--data"},
+        {"--read-spell"},
+        {"--read-spell", "spell", "--headless"},
     };
     for (const auto& args : bad) {
         CommandLine line;

@@ -119,6 +119,60 @@ TEST_F(Headless, PicturesHonourAlphaOrTreatBlackAsTransparent) {
     EXPECT_FALSE(kit::pictureSize(keyed, w, h));
 }
 
+TEST_F(Headless, PictureStacksDrawWhatTheirPicturesDrawOnceBlended) {
+    ASSERT_TRUE(startHeadless());
+    const kit::Handle haze = kit::loadPicture("image\\haze.png");   // half-transparent, 4 x 2
+    const kit::Handle alpha = kit::loadPicture("image\\alpha.png");
+    const kit::Handle keyed = kit::loadPicture("image\\keyed.bmp");
+    ASSERT_GT(haze, 0);
+    const std::vector<kit::Handle> stack = {haze, alpha, keyed, -1, haze};
+    // What lies under the stack: nothing (a cleared screen) or a box of a colour.
+    auto drawUnder = [](int under) {
+        kit::clearScreen();
+        if (under > 0) kit::drawBox(1, 1, 3, 2, kit::Color{static_cast<std::uint8_t>(under), 90, 30});
+    };
+    auto pixels = [] {
+        std::vector<int> all;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const kit::Color c = pixel(x, y);
+                all.insert(all.end(), {c.r, c.g, c.b});
+            }
+        return all;
+    };
+    struct Case {
+        const char* name;
+        int under;
+        std::int64_t blended, copied;   // counts after the frame
+    };
+    const Case cases[] = {
+        {"first time: blended", 70, 1, 0},
+        {"the same over the same: copied", 70, 1, 1},
+        {"over other pixels: blended again", 200, 2, 1},
+        {"over a cleared screen: blended", 0, 3, 1},
+        {"over a cleared screen again: copied", 0, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drawUnder(c.under);
+        for (kit::Handle picture : stack) kit::drawPicture(1, 1, picture);
+        const std::vector<int> oneByOne = pixels();
+        kit::present();
+        drawUnder(c.under);
+        kit::drawPictureStack(1, 1, stack);
+        EXPECT_EQ(pixels(), oneByOne);
+        EXPECT_EQ(kit::kitCounters().stacksBlended, c.blended);
+        EXPECT_EQ(kit::kitCounters().stacksCopied, c.copied);
+        kit::present();
+    }
+    // A picture let go is never drawn again from a kept stack.
+    kit::freeHandle(keyed);
+    drawUnder(0);
+    kit::drawPictureStack(1, 1, {keyed});
+    expectColor(1, 1, 0, 0, 0);
+    EXPECT_EQ(kit::kitCounters().stacksCopied, 2);
+}
+
 TEST_F(Headless, SoundsPlayForTheirLengthOnTheFrameClock) {
     ASSERT_TRUE(startHeadless());
     kit::Handle sound = kit::loadSound("sound\\half_second.wav", 3);

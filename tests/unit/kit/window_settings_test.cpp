@@ -34,6 +34,20 @@ TEST(WindowSettings, FileRoundTripAndDamagedValuesKeepDefaults) {
     EXPECT_EQ(kit::detail::parseSettings(damaged), expected);
 }
 
+TEST(WindowSettings, FilesAsEditorsWriteThemReadTheSame) {
+    WindowSettings expected;
+    expected.musicVolume = 10;
+    expected.soundVolume = 20;
+    expected.scale = 2;
+    const char* const files[] = {
+        "music_volume=10\r\nsound_volume=20\r\nscale=2\r\n",
+        "\xEF\xBB\xBFmusic_volume=10\nsound_volume=20\nscale=2\n",   // a byte-order mark first
+        "music_volume=10\rsound_volume=20\rscale=2",                     // lone CR line ends
+        "\xEF\xBB\xBFmusic_volume=10\rsound_volume=20\r\nscale=2\n",
+    };
+    for (const char* file : files) EXPECT_EQ(kit::detail::parseSettings(file), expected) << file;
+}
+
 TEST(WindowScale, LargestWholeScaleThatFitsTheDesktop) {
     struct Case {
         int width, height, scale;
