@@ -29,7 +29,15 @@ for case in "INT 2" "TERM 15"; do
   "$binary" --headless --frames 2000000000 --data "$shipped" --save-dir "$work/$name" \
     --screenshot "$work/$name/shot.png" --dump-state "$work/$name/state.json" 2> "$work/$name/stderr.txt" &
   pid=$!
-  for _ in $(seq 600); do catches "$pid" "$number" && break; sleep 0.05; done
+  # A loaded machine may take long to start; a signal sent before the handler
+  # is in place would be ignored (a background job ignores SIGINT) and hang the test.
+  caught=no
+  for _ in $(seq 3000); do catches "$pid" "$number" && { caught=yes; break; }; sleep 0.05; done
+  if [ "$caught" = no ]; then
+    kill -9 "$pid"; wait "$pid" 2> /dev/null
+    fail "SIG$name: the run never caught the signal"
+    continue
+  fi
   sleep 1   # into the frames, most likely
   kill -s "$name" "$pid"
   status=0

@@ -543,7 +543,7 @@ class StoryBot:
             for kind in (WEAPON, ARMOR):
                 word = "weapon" if kind == WEAPON else "armor"
                 offer = self.best_upgrade(kind) if word in self.route.buy_best else None
-                if offer:
+                if offer and self.can_get_home():
                     self.go_home(f"{offer.name} is for sale")
                     return
 
@@ -652,6 +652,7 @@ class StoryBot:
         """Walks towards `goal` on this floor until `stop()` holds, playing whatever
         happens on the way; returns early when the hero leaves the floor."""
         floor = self.s["floor"]
+        tried = set()
         while True:
             self.settle()
             if self.reloaded or stop() or self.s["floor"] != floor:
@@ -663,6 +664,8 @@ class StoryBot:
                 self.step_off_and_back()
                 continue
             facing = self.path(goal, into_door)
+            if facing is None and self.take_shortcut(tried):
+                continue
             if facing is None:
                 raise StoryFailure(f"floor {floor}: no way from ({self.s['posX']},{self.s['posY']}) "
                                    f"to ({goal[0]},{goal[1]})")
@@ -670,6 +673,21 @@ class StoryBot:
             self.step(facing)
             self.settle()
             self.note_blocked_door(before, facing, goal)
+
+    def take_shortcut(self, tried):
+        """A goal cut off on foot (the east wing behind its mirror) may lie past one of
+        this floor's shortcuts; takes the first open one that is reachable and not yet in `tried`."""
+        floor_no = self.s["floor"]
+        plan = self.route.plan(floor_no)
+        for x, y, flag in (plan.shortcuts if plan else []):
+            if self.hero["flags"][flag] != 1 or (x, y) in tried:
+                continue
+            if self.path((x, y), self.tables.floors[floor_no].kind(x, y) == DOOR) is None:
+                continue
+            tried.add((x, y))
+            self.play_event_at(x, y, ["yes"], floor_no)
+            return True
+        return False
 
     def note_blocked_door(self, before, facing, goal):
         """A door whose event left the hero where he was stays shut until a flag changes."""
@@ -707,8 +725,10 @@ class StoryBot:
             if here > floor_no:
                 raise StoryFailure(f"the hero is on floor {here}, above the route's floor {floor_no}")
             plan = self.route.plan(here)
+            floor = self.tables.floors[here]
             for x, y, flag in (plan.shortcuts if plan else []):
-                if self.hero["flags"][flag] == 1:
+                if self.hero["flags"][flag] == 1 and \
+                        self.path((x, y), floor.kind(x, y) == DOOR) is not None:
                     self.play_event_at(x, y, ["yes"])
                     break
             floor = self.tables.floors[here]
@@ -779,6 +799,8 @@ class StoryBot:
                 return
             self.record.at_boss[self.step_index] = self.snapshot()
         if step.kind in ("event", "boss"):
+            if step.kind == "event":
+                self.make_room(step)
             x, y = step.cell()
             self.play_event_at(x, y, step.answers(), step.floor)
         elif step.kind == "go":
@@ -802,6 +824,21 @@ class StoryBot:
             if not held:
                 raise StoryFailure(f"{step}: {what} {number} was never given")
 
+    def make_room(self, step):
+        """A chest cannot give to a full pack: a player uses up a herb, or goes home to sell, first."""
+        if len(self.pack()) < 10:
+            return
+        items = self.healing_items()
+        if items:
+            before = len(self.pack())
+            self.use_item(items[0][1])
+            self.settle()
+            if len(self.pack()) < before:
+                return
+        if self.can_fly_home():
+            self.go_home(f"the pack is full before {step}")
+            self.climb_to(step.floor)
+
     def get_ready_for_boss(self, step):
         """A player heals before a fixed battle: spells first, the hideout when they do not suffice."""
         for _ in range(10):
@@ -813,10 +850,18 @@ class StoryBot:
             if heals:
                 self.cast_in_camp(heals[-1][1])
                 continue
-            if hero["hp"] * 10 < hero["maxHp"] * 9 and self.can_fly_home():
+            if hero["hp"] * 10 < hero["maxHp"] * 9 and self.can_get_home():
                 self.go_home(f"to be fit for {step}")
                 self.climb_to(step.floor)
             return
+
+    def can_get_home(self):
+        """A way home: flying, or on foot from here to this floor's way down."""
+        if self.can_fly_home():
+            return True
+        floor = self.tables.floors[self.s["floor"]]
+        cells = floor.cells_of_kind(EXIT if floor.number == 1 else STAIRS_DOWN)
+        return bool(cells) and (cells[0] == (self.s["posX"], self.s["posY"]) or self.path(cells[0]) is not None)
 
     def can_fly_home(self):
         """A feather in the pack or the return spell with the MP for it."""
