@@ -62,8 +62,7 @@ struct Window {
     }
     void show(SDL_Surface* screen) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-        }
+        while (SDL_PollEvent(&event)) {}
         SDL_UpdateTexture(texture, nullptr, screen->pixels, screen->pitch);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
@@ -82,13 +81,20 @@ int main(int argc, char** argv) {
     int reportFd = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--picture" && i + 1 < argc) picturePath = argv[++i];
-        else if (arg == "--font" && i + 1 < argc) fontPath = argv[++i];
-        else if (arg == "--frames" && i + 1 < argc) frames = std::atol(argv[++i]);
-        else if (arg == "--window") window = true;
-        else if (arg == "--headless") window = false;
-        else if (arg == "--paced") paced = true;
-        else if (i == argc - 1) reportFd = std::atoi(argv[i]);
+        if (arg == "--picture" && i + 1 < argc)
+            picturePath = argv[++i];
+        else if (arg == "--font" && i + 1 < argc)
+            fontPath = argv[++i];
+        else if (arg == "--frames" && i + 1 < argc)
+            frames = std::atol(argv[++i]);
+        else if (arg == "--window")
+            window = true;
+        else if (arg == "--headless")
+            window = false;
+        else if (arg == "--paced")
+            paced = true;
+        else if (i == argc - 1)
+            reportFd = std::atoi(argv[i]);
         else {
             std::fprintf(stderr, "morvaine_bare: unknown argument %s\n", arg.c_str());
             return 2;

@@ -71,8 +71,8 @@ double wallMs() { return clockMs(CLOCK_MONOTONIC); }
 
 // The kinds of screen, and how much of a player's time each takes.
 enum Kind { kCastle, kCamp, kBattle, kMenus, kTitle, kEnding, kKinds };
-constexpr std::array<const char*, kKinds> kKindNames = {"castle", "camp menu", "battle", "menus, shops", "title",
-                                                        "ending"};
+constexpr std::array<const char*, kKinds> kKindNames = {"castle",       "camp menu", "battle",
+                                                        "menus, shops", "title",     "ending"};
 constexpr std::array<double, kKinds> kKindWeights = {0.40, 0.15, 0.25, 0.12, 0.04, 0.04};
 
 Kind kindOf(int scene) {
@@ -135,8 +135,8 @@ struct Settings {
     long endingFrames = 600;
     int runs = 5;
     bool callgrind = true;
-    bool window = false;      // child: the window back end
-    std::string idleRanges;   // child: frames shown at 60 Hz, "A-B,C-D"
+    bool window = false;     // child: the window back end
+    std::string idleRanges;  // child: frames shown at 60 Hz, "A-B,C-D"
 };
 
 std::string scratchFolder() {
@@ -224,7 +224,8 @@ int runGame(const Settings& settings, int reportFd) {
     if (lastKind >= 0) CALLGRIND_DUMP_STATS_AT(kKindNames[lastKind]);
     kit::shutdown();
     fs::remove_all(saves);
-    for (const auto& [cpu, wall] : idleSpent) report += "idle " + std::to_string(cpu) + " " + std::to_string(wall) + "\n";
+    for (const auto& [cpu, wall] : idleSpent)
+        report += "idle " + std::to_string(cpu) + " " + std::to_string(wall) + "\n";
     report += "held " + std::to_string(heldBytes) + "\n";
     return write(reportFd, report.data(), report.size()) < 0 ? 1 : 0;
 }
@@ -283,8 +284,8 @@ int runTable(const Settings&, int reportFd) {
 
 struct ChildResult {
     std::string report;
-    double forkedAt = 0;            // the parent's monotonic clock at the fork
-    double wallToFirstReport = 0;   // from the fork to the first byte reported
+    double forkedAt = 0;           // the parent's monotonic clock at the fork
+    double wallToFirstReport = 0;  // from the fork to the first byte reported
     long peakKb = 0;
     bool ok = false;
 };
@@ -326,17 +327,30 @@ ChildResult runChild(std::vector<std::string> args) {
 }
 
 std::vector<std::string> selfArgs(const Settings& s, const char* mode, bool window) {
-    std::vector<std::string> args = {"/proc/self/exe", "--child", mode, "--data", s.dataDir, "--replay", s.replay,
-                                     "--ending-at", std::to_string(s.endingAt), "--ending-frames",
+    std::vector<std::string> args = {"/proc/self/exe",
+                                     "--child",
+                                     mode,
+                                     "--data",
+                                     s.dataDir,
+                                     "--replay",
+                                     s.replay,
+                                     "--ending-at",
+                                     std::to_string(s.endingAt),
+                                     "--ending-frames",
                                      std::to_string(s.endingFrames)};
     if (window) args.push_back("--window");
     return args;
 }
 
 std::vector<std::string> bareArgs(const Settings& s, bool window, long frames, bool paced) {
-    std::vector<std::string> args = {s.bare, "--picture", (fs::path(s.dataDir) / "image" / "waku_base.png").string(),
-                                     "--font", kit::detail::findGothicFontFile(), window ? "--window" : "--headless",
-                                     "--frames", std::to_string(frames)};
+    std::vector<std::string> args = {s.bare,
+                                     "--picture",
+                                     (fs::path(s.dataDir) / "image" / "waku_base.png").string(),
+                                     "--font",
+                                     kit::detail::findGothicFontFile(),
+                                     window ? "--window" : "--headless",
+                                     "--frames",
+                                     std::to_string(frames)};
     if (paced) args.push_back("--paced");
     return args;
 }
@@ -361,7 +375,7 @@ std::vector<std::pair<std::string, double>> callgrindDumps(const std::string& fo
             if (line.rfind("desc: Trigger: Client Request: ", 0) == 0) name = line.substr(31);
             if (line.rfind("summary: ", 0) == 0 || line.rfind("totals: ", 0) == 0)
                 total = std::atof(line.c_str() + line.find(' ') + 1);
-            if (line.rfind("fn=", 0) == 0) break;   // the header is over
+            if (line.rfind("fn=", 0) == 0) break;  // the header is over
         }
         // The dump's number follows the last dot: cg.PID.N (the final one has none).
         const std::string file = entry.path().filename().string();
@@ -378,10 +392,10 @@ bool haveValgrind() { return std::system("valgrind --version > /dev/null 2>&1") 
 
 struct GameRun {
     std::array<std::vector<double>, kKinds> times;
-    std::array<std::vector<double>, kKinds> sentTimes;   // window: frames sent to the display
-    std::vector<std::pair<double, double>> idle;   // CPU ms, wall ms
+    std::array<std::vector<double>, kKinds> sentTimes;  // window: frames sent to the display
+    std::vector<std::pair<double, double>> idle;        // CPU ms, wall ms
     long peakKb = 0;
-    double heldMb = 0;                             // pictures and texts held, at most
+    double heldMb = 0;  // pictures and texts held, at most
     bool ok = false;
 };
 
@@ -446,7 +460,8 @@ std::vector<Sample> weighted(const std::array<std::vector<double>, kKinds>& byKi
         const auto& times = byKind[static_cast<std::size_t>(k)];
         if (times.empty()) continue;
         if (only.size() && std::find(only.begin(), only.end(), static_cast<Kind>(k)) == only.end()) continue;
-        for (double t : times) samples.push_back({t, kKindWeights[static_cast<std::size_t>(k)] / static_cast<double>(times.size())});
+        for (double t : times)
+            samples.push_back({t, kKindWeights[static_cast<std::size_t>(k)] / static_cast<double>(times.size())});
     }
     return samples;
 }
@@ -470,7 +485,8 @@ void printFrameTable(const char* backEnd, const GameRun& game, const BareRun& ba
     std::printf("  %-16s %7s %8s %8.3f %8.3f", "overall", "", "", percentile(all, 0.5), percentile(all, 0.99));
     if (!instructions.empty()) {
         double overall = 0;
-        for (int k = 0; k < kKinds; ++k) overall += kKindWeights[static_cast<std::size_t>(k)] * instructions[static_cast<std::size_t>(k)];
+        for (int k = 0; k < kKinds; ++k)
+            overall += kKindWeights[static_cast<std::size_t>(k)] * instructions[static_cast<std::size_t>(k)];
         std::printf(" %12.0f", overall);
     }
     std::size_t sentCount = 0;
@@ -487,13 +503,15 @@ void printFrameTable(const char* backEnd, const GameRun& game, const BareRun& ba
 }
 
 int runParent(Settings settings) {
-    if (settings.bare.empty()) settings.bare = (fs::path(fs::read_symlink("/proc/self/exe")).parent_path() / "morvaine_bare").string();
+    if (settings.bare.empty())
+        settings.bare = (fs::path(fs::read_symlink("/proc/self/exe")).parent_path() / "morvaine_bare").string();
     // The window's frames go through SDL's software renderer, as the bare window's do.
     setenv("SDL_RENDER_DRIVER", "software", 1);
     const bool window = std::getenv("DISPLAY") != nullptr;
-    std::printf("Morvaine benchmark on %s: the game against a bare SDL program (clear, one opaque\n"
-                "640x480 picture, 30 cached lines of text) on the same back end.\n",
-                settings.dataDir.c_str());
+    std::printf(
+        "Morvaine benchmark on %s: the game against a bare SDL program (clear, one opaque\n"
+        "640x480 picture, 30 cached lines of text) on the same back end.\n",
+        settings.dataDir.c_str());
 
     // ---- frames, headless ----
     const ChildResult gameChild = runChild(selfArgs(settings, "game", false));
@@ -539,16 +557,18 @@ int runParent(Settings settings) {
     if (window) {
         Settings windowSettings = settings;
         // Idle at 60 Hz: three seconds of the title, three standing in the castle.
-        const std::string idle = "120-300," + std::to_string(settings.endingAt - 200) + "-" +
-                                 std::to_string(settings.endingAt - 20);
+        const std::string idle =
+            "120-300," + std::to_string(settings.endingAt - 200) + "-" + std::to_string(settings.endingAt - 20);
         std::vector<std::string> args = selfArgs(settings, "game", true);
         args.push_back("--idle");
         args.push_back(idle);
         windowGame = parseGameRun(runChild(args));
         windowBare = parseBareRun(runChild(bareArgs(settings, true, bareFrames, false)));
         idleBare = parseBareRun(runChild(bareArgs(settings, true, 180, true)));
-        if (windowGame.ok && windowBare.ok) printFrameTable("window", windowGame, windowBare, {}, 0);
-        else std::printf("\nwindow: the runs failed (no usable display?)\n");
+        if (windowGame.ok && windowBare.ok)
+            printFrameTable("window", windowGame, windowBare, {}, 0);
+        else
+            std::printf("\nwindow: the runs failed (no usable display?)\n");
     } else {
         std::printf("\nwindow: no display (run under xvfb-run)\n");
     }
@@ -623,10 +643,10 @@ int runParent(Settings settings) {
     if (startUpInstructions > 0)
         std::printf("  %-35s %24.1f M %13.1f M\n", "headless, instructions", startUpInstructions / 1e6,
                     bareStartUpInstructions / 1e6);
-    std::printf("\npeak memory: game %.1f MB, of which at most %.1f MB pictures and texts held; bare %.1f MB\n"
-                "  (headless, the whole replay / %ld frames)\n",
-                static_cast<double>(game.peakKb) / 1024.0, game.heldMb, static_cast<double>(bare.peakKb) / 1024.0,
-                bareFrames);
+    std::printf(
+        "\npeak memory: game %.1f MB, of which at most %.1f MB pictures and texts held; bare %.1f MB\n"
+        "  (headless, the whole replay / %ld frames)\n",
+        static_cast<double>(game.peakKb) / 1024.0, game.heldMb, static_cast<double>(bare.peakKb) / 1024.0, bareFrames);
     std::printf("40,000-row item table: %.1f ms of CPU", tableMs);
     if (tableInstructions > 0) std::printf(", %.1f M instructions", tableInstructions / 1e6);
     std::printf("\n");
@@ -642,7 +662,8 @@ int runParent(Settings settings) {
     if (window && windowGame.ok && windowBare.ok) {
         const double bareWindow = std::max(median(windowBare.times), 1e-9);
         const double ratio = percentile(weighted(windowGame.times), 0.5) / bareWindow;
-        std::printf("window median within 1.2 x bare window                %5.2f x     %s\n", ratio, verdict(ratio <= 1.2));
+        std::printf("window median within 1.2 x bare window                %5.2f x     %s\n", ratio,
+                    verdict(ratio <= 1.2));
         // An unchanged picture is not sent again; the frames that are, against the bare frame that always is.
         const double sentRatio = percentile(weighted(windowGame.sentTimes), 0.5) / bareWindow;
         std::printf("  the same, frames sent to the display only           %5.2f x     %s\n", sentRatio,
@@ -653,7 +674,8 @@ int runParent(Settings settings) {
                 verdict(startRatio <= 1.3));
     if (window) {
         const double ratio = median(windowStart.titleCpu) / std::max(median(windowBareStart.firstCpu), 1e-9);
-        std::printf("start-up to title within 1.3 x bare, window CPU       %5.2f x     %s\n", ratio, verdict(ratio <= 1.3));
+        std::printf("start-up to title within 1.3 x bare, window CPU       %5.2f x     %s\n", ratio,
+                    verdict(ratio <= 1.3));
     }
     const double peakMb = static_cast<double>(game.peakKb) / 1024.0;
     const double bareMb = static_cast<double>(bare.peakKb) / 1024.0;
@@ -685,17 +707,28 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--data" && hasValue) settings.dataDir = argv[++i];
-        else if (arg == "--replay" && hasValue) settings.replay = argv[++i];
-        else if (arg == "--bare" && hasValue) settings.bare = argv[++i];
-        else if (arg == "--ending-at" && hasValue) settings.endingAt = std::atol(argv[++i]);
-        else if (arg == "--ending-frames" && hasValue) settings.endingFrames = std::atol(argv[++i]);
-        else if (arg == "--runs" && hasValue) settings.runs = std::atoi(argv[++i]);
-        else if (arg == "--no-callgrind") settings.callgrind = false;
-        else if (arg == "--window") settings.window = true;
-        else if (arg == "--idle" && hasValue) settings.idleRanges = argv[++i];
-        else if (arg == "--child" && hasValue) childMode = argv[++i];
-        else if (!childMode.empty() && i == argc - 1) reportFd = std::atoi(argv[i]);
+        if (arg == "--data" && hasValue)
+            settings.dataDir = argv[++i];
+        else if (arg == "--replay" && hasValue)
+            settings.replay = argv[++i];
+        else if (arg == "--bare" && hasValue)
+            settings.bare = argv[++i];
+        else if (arg == "--ending-at" && hasValue)
+            settings.endingAt = std::atol(argv[++i]);
+        else if (arg == "--ending-frames" && hasValue)
+            settings.endingFrames = std::atol(argv[++i]);
+        else if (arg == "--runs" && hasValue)
+            settings.runs = std::atoi(argv[++i]);
+        else if (arg == "--no-callgrind")
+            settings.callgrind = false;
+        else if (arg == "--window")
+            settings.window = true;
+        else if (arg == "--idle" && hasValue)
+            settings.idleRanges = argv[++i];
+        else if (arg == "--child" && hasValue)
+            childMode = argv[++i];
+        else if (!childMode.empty() && i == argc - 1)
+            reportFd = std::atoi(argv[i]);
         else {
             std::fprintf(stderr,
                          "usage: morvaine_bench --data DIR --replay FILE [--bare PROGRAM] [--ending-at FRAME]\n"

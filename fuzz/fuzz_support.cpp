@@ -62,7 +62,7 @@ std::string asString(const std::uint8_t* data, std::size_t size) {
 
 void freshGame(const std::uint8_t* data, std::size_t size) {
     kit::recording::begin(dataFolder(), saveFolder());
-    std::uint64_t state = 1469598103934665603ull;   // FNV-1a over the input
+    std::uint64_t state = 1469598103934665603ull;  // FNV-1a over the input
     for (std::size_t i = 0; i < size; ++i) state = (state ^ data[i]) * 1099511628211ull;
     std::vector<int> rolls(2048);
     for (int& roll : rolls) {
@@ -106,7 +106,7 @@ int runScenes(int maxFrames, FrameCheck keepGoing, const KeyCycle& keyCycle) {
 
 const KeyCycle& mostlyDecision() {
     using kit::Key;
-    static const KeyCycle cycle = {{Key::Return}, {Key::Return}, {Key::Down}, {Key::Return},
+    static const KeyCycle cycle = {{Key::Return}, {Key::Return}, {Key::Down},  {Key::Return},
                                    {Key::Return}, {Key::Return}, {Key::Escape}};
     return cycle;
 }

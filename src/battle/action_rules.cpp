@@ -32,8 +32,7 @@ struct Damage {
     bool critical = false;
 };
 
-Damage physicalDamage(const ActionDef& action, const Fighter& actor, const Fighter& target,
-                      RandomInt random) {
+Damage physicalDamage(const ActionDef& action, const Fighter& actor, const Fighter& target, RandomInt random) {
     Damage damage;
     const int roll = rollPercent(random);
     if (roll <= action.criticalPct) {
@@ -136,7 +135,7 @@ int* boostField(Fighter& fighter, int effectTarget) {
 }
 
 int boostCeiling(int effectTarget) {
-    return effectTarget == kTargetGuardBoost ? kGuardBoostCeiling
+    return effectTarget == kTargetGuardBoost   ? kGuardBoostCeiling
            : effectTarget == kTargetMagicBoost ? kMagicBoostCeiling
                                                : kAttackBoostCeiling;
 }
@@ -333,8 +332,7 @@ void performEffect(int actionNumber, const ActionDef& action, const Circumstance
     }
 }
 
-void payPrice(const ActionDef& action, const Circumstances& when, Fighter& actor, Report& report,
-              RandomInt random) {
+void payPrice(const ActionDef& action, const Circumstances& when, Fighter& actor, Report& report, RandomInt random) {
     switch (action.costKind) {
         case kCostHp:
             // Paying in blood never kills: the last point stays.

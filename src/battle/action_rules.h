@@ -51,9 +51,9 @@ inline constexpr int kBoostFloor = -50;
 struct Fighter {
     std::string name;
     bool isHero = false;
-    int level = 0;          // dice count
-    int attack = 0;         // hero: ap, monster: attack
-    int armorClass = 0;     // hero: ac
+    int level = 0;       // dice count
+    int attack = 0;      // hero: ap, monster: attack
+    int armorClass = 0;  // hero: ac
     int magicDefense = 0;
     int sleepResist = 0;
     int sealResist = 0;
@@ -86,9 +86,9 @@ Amount applyGuard(Amount x, int guard);
 // ---- what the battle knows beyond the two fighters ---------------------------
 
 struct Circumstances {
-    int battleTurn = 1;        // 1 on the first turn, +1 after every monster turn
+    int battleTurn = 1;  // 1 on the first turn, +1 after every monster turn
     bool escapeBlocked = false;
-    bool fromItem = false;     // the hero's deed came from a carried item
+    bool fromItem = false;  // the hero's deed came from a carried item
 };
 
 // The outcome of one deed: report lines from the first line the deed may use,
@@ -96,8 +96,8 @@ struct Circumstances {
 struct Report {
     std::vector<std::string> lines;
     std::vector<int> sounds;
-    int action = 0;            // the action performed (the monster's choice)
-    Amount amount = 0;         // damage dealt, MP drained or HP/MP healed
+    int action = 0;     // the action performed (the monster's choice)
+    Amount amount = 0;  // damage dealt, MP drained or HP/MP healed
     bool critical = false;
     bool escaped = false;      // the actor got away
     bool itemUsedUp = false;   // the hero's item is gone (remove it from its slot)
@@ -109,11 +109,10 @@ struct Report {
 std::vector<std::string> announcement(const std::string& actorName, const std::string& useText);
 
 // The action's effect on the two fighters; lines go to report.lines.
-void performEffect(int actionNumber, const ActionDef& action, const Circumstances& when,
-                   Fighter& actor, Fighter& target, Report& report, RandomInt random);
+void performEffect(int actionNumber, const ActionDef& action, const Circumstances& when, Fighter& actor,
+                   Fighter& target, Report& report, RandomInt random);
 // The price, paid after the effect (also when it missed).
-void payPrice(const ActionDef& action, const Circumstances& when, Fighter& actor, Report& report,
-              RandomInt random);
+void payPrice(const ActionDef& action, const Circumstances& when, Fighter& actor, Report& report, RandomInt random);
 
 // ---- the hero's side -------------------------------------------------------------
 
@@ -133,8 +132,8 @@ ItemUse itemUse(const ItemDef& item, const ActionTable& actions);
 inline constexpr const char* kCannotUseNowText = "今はそれを使う事はできない。";
 
 // The hero's deed: announcement on line 0, the effect, the price.
-Report heroAction(int actionNumber, const ActionTable& actions, const Circumstances& when,
-                  HeroState& hero, EnemyDef& monster, RandomInt random = kit::randomInt);
+Report heroAction(int actionNumber, const ActionTable& actions, const Circumstances& when, HeroState& hero,
+                  EnemyDef& monster, RandomInt random = kit::randomInt);
 
 // ---- the monster's side ----------------------------------------------------------
 
@@ -145,8 +144,8 @@ int chooseMonsterAction(const EnemyDef& monster, int battleTurn, RandomInt rando
 Refusal monsterRefusal(const ActionDef& action, const EnemyDef& monster);
 // The monster's whole turn: sleep, choice, announcement, affordability, effect,
 // price. Lines start at line 0.
-Report monsterTurn(const ActionTable& actions, const Circumstances& when, EnemyDef& monster,
-                   HeroState& hero, RandomInt random = kit::randomInt);
+Report monsterTurn(const ActionTable& actions, const Circumstances& when, EnemyDef& monster, HeroState& hero,
+                   RandomInt random = kit::randomInt);
 
 // The action row of a number; numbers outside the table act as the empty row 0.
 const ActionDef& actionRow(const ActionTable& actions, int actionNumber);

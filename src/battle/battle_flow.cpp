@@ -24,8 +24,8 @@ BattleState battleState;
 
 namespace {
 
-constexpr int kListLines = 5;          // lines per page of the item and spell lists
-constexpr int kCommandCount = 4;       // attack, magic, item, flee
+constexpr int kListLines = 5;     // lines per page of the item and spell lists
+constexpr int kCommandCount = 4;  // attack, magic, item, flee
 
 enum Command : int { kCommandAttack = 0, kCommandMagic = 1, kCommandItem = 2, kCommandFlee = 3 };
 
@@ -142,7 +142,7 @@ bool cursorPressed(PadBits direction) {
 }
 
 void moveCursor() {
-    battleState.directionsHeldAtStart &= game.padBits;   // a released direction is free again
+    battleState.directionsHeldAtStart &= game.padBits;  // a released direction is free again
     if (!phaseHasCursor()) return;
     const CursorBounds bounds = cursorBounds();
     if (cursorPressed(kPadUp)) {

@@ -63,12 +63,8 @@ void equip(int slot, int item) {
 // that the item is used up.
 void payItemCost(const ActionDef& action, int slot, bool stillCarried) {
     switch (action.costKind) {
-        case kCostHp:
-            hero.hp = static_cast<std::uint16_t>(std::max(1, hero.hp - action.cost));
-            break;
-        case kCostMp:
-            hero.mp = static_cast<std::uint16_t>(std::max(0, hero.mp - action.cost));
-            break;
+        case kCostHp: hero.hp = static_cast<std::uint16_t>(std::max(1, hero.hp - action.cost)); break;
+        case kCostMp: hero.mp = static_cast<std::uint16_t>(std::max(0, hero.mp - action.cost)); break;
         case kCostItemUse: {
             const int roll = 1 + kit::randomInt(99);
             // An equipped item has already left the list: its slot now holds
@@ -76,8 +72,7 @@ void payItemCost(const ActionDef& action, int slot, bool stillCarried) {
             if (roll < action.cost && stillCarried) removeItemAt(slot);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -126,17 +121,14 @@ bool useItemInCamp(int slot) {
                     playSound(kSoundMap);
                     requestScene(kSceneFullMap);
                     break;
-                case kEffectReturn:
-                    requestScene(kSceneReturnHome);
-                    break;
+                case kEffectReturn: requestScene(kSceneReturnHome); break;
                 default:
                     game.messageLines[1] = kNothingHappened;
                     requestScene(kSceneDungeon);
                     return false;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     payItemCost(action, slot, stillCarried);
     return true;
@@ -173,9 +165,7 @@ bool castSpellInCamp(int spell) {
             playSound(kSoundMap);
             requestScene(kSceneFullMap);
             return true;
-        case kEffectReturn:
-            requestScene(kSceneReturnHome);
-            return true;
+        case kEffectReturn: requestScene(kSceneReturnHome); return true;
         default:
             game.messageLines[1] = kNothingHappened;
             requestScene(kSceneDungeon);

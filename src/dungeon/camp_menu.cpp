@@ -86,9 +86,7 @@ void loadFromSlot() {
 // take the lock (an empty slot on the load page).
 bool choose(const CampSpells& spells) {
     switch (game.scenePhase) {
-        case kCampTop:
-            chooseOnTop();
-            return true;
+        case kCampTop: chooseOnTop(); return true;
         case kCampItems: {
             const int slot = entryUnderCursor();
             if (slot >= 0 && slot < static_cast<int>(hero.items.size()) && hero.items[slot] != 0) useItemInCamp(slot);
@@ -99,15 +97,12 @@ bool choose(const CampSpells& spells) {
             if (entry >= 0 && entry < spells.count && spells.list[entry] != 0) castSpellInCamp(spells.list[entry]);
             return true;
         }
-        case kCampSave:
-            saveToSlot();
-            return true;
+        case kCampSave: saveToSlot(); return true;
         case kCampLoad:
             if (!saveSlotExists(game.cursor + 1)) return false;
             loadFromSlot();
             return true;
-        default:
-            return true;
+        default: return true;
     }
 }
 

@@ -55,15 +55,9 @@ void updateQuestion() {
     }
     playSound(kSoundDecision);
     switch (game.scenePhase) {
-        case kCellPhaseExit:
-            requestScene(kSceneHideout);
-            return;
-        case kCellPhaseStairsUp:
-            heroPosition.floor += 1;
-            break;
-        default:
-            heroPosition.floor -= 1;
-            break;
+        case kCellPhaseExit: requestScene(kSceneHideout); return;
+        case kCellPhaseStairsUp: heroPosition.floor += 1; break;
+        default: heroPosition.floor -= 1; break;
     }
     // The other end of the stairs lies on the same cell: arriving there must
     // not ask again.

@@ -31,7 +31,8 @@ int drawEncounterEnemy(std::int32_t& battleBgm) {
         const int count = std::min<int>(floorMap.weightedEnemyCount, static_cast<int>(floorMap.weightedEnemies.size()));
         for (int i = 0; i < count; ++i) {
             const int enemy = floorMap.weightedEnemies[static_cast<std::size_t>(i)];
-            const int weight = enemy >= 0 && enemy < kEnemyRows ? enemyDefs[static_cast<std::size_t>(enemy)].encounterWeight : 0;
+            const int weight =
+                enemy >= 0 && enemy < kEnemyRows ? enemyDefs[static_cast<std::size_t>(enemy)].encounterWeight : 0;
             if (roll < weight) {
                 battleBgm = floorMap.weightedBattleBgm;
                 return enemy;

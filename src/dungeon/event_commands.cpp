@@ -211,8 +211,7 @@ LineOutcome goldGet(const Words& words) {
     if (hero.gold < kGoldCap) {
         hero.gold = static_cast<std::uint32_t>(std::min<std::int64_t>(hero.gold + gain, kGoldCap));
     }
-    formatText(game.messageLines[0], "%sは%lldゴールドを手に入れた！", hero.name.c_str(),
-               static_cast<long long>(gain));
+    formatText(game.messageLines[0], "%sは%lldゴールドを手に入れた！", hero.name.c_str(), static_cast<long long>(gain));
     script().messageLine += 1;
     if (script().messageLine > kMessageLineCount) {
         waitForButton(false);

@@ -30,7 +30,7 @@ struct BranchEntry {
 struct EventScriptState {
     std::vector<std::string> eventLines;
     std::int32_t eventLineCount = 0;
-    std::int32_t eventLinePos = 0;     // > 0 while a script is suspended
+    std::int32_t eventLinePos = 0;  // > 0 while a script is suspended
     std::int32_t messageLine = 0;
     bool keyWait = false;
     bool heroMoved = false;

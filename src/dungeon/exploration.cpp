@@ -33,9 +33,18 @@ bool checkHeroCell() {
     const int x = heroPosition.posX;
     const int y = heroPosition.posY;
     switch (cellKindAt(x, y)) {
-        case kCellExit: requestScene(kSceneCell); game.scenePhase = kCellPhaseExit; return true;
-        case kCellStairsUp: requestScene(kSceneCell); game.scenePhase = kCellPhaseStairsUp; return true;
-        case kCellStairsDown: requestScene(kSceneCell); game.scenePhase = kCellPhaseStairsDown; return true;
+        case kCellExit:
+            requestScene(kSceneCell);
+            game.scenePhase = kCellPhaseExit;
+            return true;
+        case kCellStairsUp:
+            requestScene(kSceneCell);
+            game.scenePhase = kCellPhaseStairsUp;
+            return true;
+        case kCellStairsDown:
+            requestScene(kSceneCell);
+            game.scenePhase = kCellPhaseStairsDown;
+            return true;
         default: break;
     }
     if (cellEventAt(x, y) > 0) {

@@ -92,8 +92,8 @@ void drawFullMap() {
     for (int x = 0; x < kFloorSize; ++x)
         for (int y = 0; y < kFloorSize; ++y)
             drawMapTile(kFullMapX + kTileSize * x, kFullMapY + kTileSize * y, floorMap.cellKind[y][x]);
-    kit::drawText(kFullMapX + kTileSize * heroPosition.posX, kFullMapY + kTileSize * heroPosition.posY,
-                  facingArrow(), kit::kRed);
+    kit::drawText(kFullMapX + kTileSize * heroPosition.posX, kFullMapY + kTileSize * heroPosition.posY, facingArrow(),
+                  kit::kRed);
     kit::drawBox(kFullMapBoxX1, kFullMapBoxY1, kFullMapBoxX2, kFullMapBoxY2, kit::kYellow);
 }
 

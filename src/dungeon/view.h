@@ -9,8 +9,8 @@ inline constexpr int kViewY = 16;
 inline constexpr int kViewCentreX = 176;
 inline constexpr int kViewFloorY = 320;
 inline constexpr int kViewCentreY = 176;
-inline constexpr int kViewDepths = 3;     // the hero's row, one and two cells ahead
-inline constexpr int kViewLaterals = 3;   // 0 left, 1 ahead, 2 right
+inline constexpr int kViewDepths = 3;    // the hero's row, one and two cells ahead
+inline constexpr int kViewLaterals = 3;  // 0 left, 1 ahead, 2 right
 
 // The cell a wall or door layer shows: `depth` cells ahead of the hero, then one
 // to his left (lateral 0) or right (lateral 2).

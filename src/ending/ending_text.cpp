@@ -19,9 +19,7 @@ constexpr int kLastLineRestY = 464;
 constexpr int kPromptX = 232;
 constexpr int kPromptY = 320;
 
-bool textHasArrived() {
-    return kLineHeight * game.textLineCount + kLastLineRestY - game.textScroll <= kLastLineRestY;
-}
+bool textHasArrived() { return kLineHeight * game.textLineCount + kLastLineRestY - game.textScroll <= kLastLineRestY; }
 
 }  // namespace
 

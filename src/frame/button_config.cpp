@@ -12,8 +12,8 @@ namespace {
 const char* const kButtonFile = "zb_config.ini";
 const char* const kDecisionKey = "key_decision";
 const char* const kCancelKey = "key_cancel";
-constexpr std::int32_t kDefaultDecisionMask = 16;   // button 1
-constexpr std::int32_t kDefaultCancelMask = 32;     // button 2
+constexpr std::int32_t kDefaultDecisionMask = 16;  // button 1
+constexpr std::int32_t kDefaultCancelMask = 32;    // button 2
 // The file is two short lines; anything past this is not a button file.
 constexpr std::size_t kButtonFileMaxBytes = 64 * 1024;
 
@@ -69,8 +69,7 @@ void readButtonConfig() {
 
 bool writeButtonConfig() {
     char text[96];
-    std::snprintf(text, sizeof text, "%s:%d\r\n%s:%d\r\n", kDecisionKey,
-                  static_cast<int>(game.decisionButtonMask), kCancelKey,
-                  static_cast<int>(game.cancelButtonMask));
+    std::snprintf(text, sizeof text, "%s:%d\r\n%s:%d\r\n", kDecisionKey, static_cast<int>(game.decisionButtonMask),
+                  kCancelKey, static_cast<int>(game.cancelButtonMask));
     return kit::writeSaveFile(kButtonFile, text);
 }

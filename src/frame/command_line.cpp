@@ -64,8 +64,8 @@ std::string defaultDataFolder(const std::string& binaryPath) {
     return std::filesystem::is_directory(installed, error) ? installed : beside;
 }
 
-bool parseCommandLine(const std::vector<std::string>& args, const std::string& binaryPath,
-                      CommandLine& commandLine, std::string& error) {
+bool parseCommandLine(const std::vector<std::string>& args, const std::string& binaryPath, CommandLine& commandLine,
+                      std::string& error) {
     CommandLine result;
     result.kit.dataDir = defaultDataFolder(binaryPath);
     for (std::size_t i = 0; i < args.size(); ++i) {

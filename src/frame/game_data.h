@@ -45,14 +45,14 @@ struct GameData {
     std::int32_t cursor = 0;
     std::int32_t listPage = 0;
     std::int32_t yesNoPrompt = kPromptNone;  // YesNoPrompt
-    kit::Handle scenePicture = 0;    // the monster or event picture of the current scene
-    kit::Handle frontPicture = 0;    // the picture of the current front-end screen
+    kit::Handle scenePicture = 0;            // the monster or event picture of the current scene
+    kit::Handle frontPicture = 0;            // the picture of the current front-end screen
 
     std::array<std::string, kMessageLineCount> messageLines;
 
     // ---- music
     kit::Handle bgmHandle = 0;
-    std::int32_t bgmNumber = 0;      // the music last started, 0 for none (state dump)
+    std::int32_t bgmNumber = 0;  // the music last started, 0 for none (state dump)
 
     // ---- the scrolling-text store (opening and ending)
     std::vector<std::string> textLines = std::vector<std::string>(kTextStoreLines);

@@ -37,7 +37,7 @@ bool configureSystem() {
 bool loadGameData() {
     kit::clearScreen();
     kit::drawText(0, 0, "Now Loading...", kit::kWhite);
-    kit::present();   // the text stays up while the tables load
+    kit::present();  // the text stays up while the tables load
 
     game.scene = kSceneTitle;
     game.activeScene = kSceneTitle;
@@ -56,8 +56,9 @@ bool loadGameData() {
     }
     // Without a face that draws Japanese every text would stay blank.
     if (!kit::textFontReady()) {
-        showError("フォント（font\\ipag.ttf）の読み込みに失敗しました。\n"
-                  "日本語のフォントがデータフォルダにもシステムにもありません。");
+        showError(
+            "フォント（font\\ipag.ttf）の読み込みに失敗しました。\n"
+            "日本語のフォントがデータフォルダにもシステムにもありません。");
         return false;
     }
     readButtonConfig();

@@ -35,33 +35,33 @@ using enum LockRelease;
 // Index 0 is unused: scenes count from 1.
 const std::array<SceneFunctions, kSceneCount + 1> kScenes = {{
     {nullptr, nullptr, nullptr, EnterOnly, AfterUpdate},
-    {title::enter, title::update, title::draw, EnterThenUpdate, SceneOwns},                               //  1
-    {opening::enter, opening::update, opening::draw, EnterThenUpdate, SceneOwns},                         //  2
-    {titleMenu::enter, titleMenu::update, titleMenu::draw, EnterOnly, AfterUpdate},                       //  3
-    {nameEntry::enter, nameEntry::update, nameEntry::draw, EnterOnly, AfterUpdate},                       //  4
-    {continueList::enter, continueList::update, continueList::draw, EnterOnly, AfterUpdate},              //  5
-    {padSettings::enter, padSettings::update, padSettings::draw, EnterOnly, AfterUpdate},                 //  6
-    {assignDecision::enter, assignDecision::update, assignDecision::draw, EnterOnly, AfterUpdate},        //  7
-    {assignCancel::enter, assignCancel::update, assignCancel::draw, EnterOnly, AfterUpdate},              //  8
-    {hideout::enter, hideout::update, hideout::draw, EnterOnly, AfterUpdate},                             //  9
-    {shopCounter::enter, shopCounter::update, shopCounter::draw, EnterOnly, AfterUpdate},                 // 10
-    {shopBuy::enter, shopBuy::update, shopBuy::draw, EnterOnly, AfterUpdate},                             // 11
-    {shopSell::enter, shopSell::update, shopSell::draw, EnterOnly, AfterUpdate},                          // 12
-    {dungeon::enter, dungeon::update, dungeon::draw, EnterOnly, AfterUpdate},                             // 13
-    {campMenu::enter, campMenu::update, campMenu::draw, EnterOnly, AfterUpdate},                          // 14
+    {title::enter, title::update, title::draw, EnterThenUpdate, SceneOwns},                         //  1
+    {opening::enter, opening::update, opening::draw, EnterThenUpdate, SceneOwns},                   //  2
+    {titleMenu::enter, titleMenu::update, titleMenu::draw, EnterOnly, AfterUpdate},                 //  3
+    {nameEntry::enter, nameEntry::update, nameEntry::draw, EnterOnly, AfterUpdate},                 //  4
+    {continueList::enter, continueList::update, continueList::draw, EnterOnly, AfterUpdate},        //  5
+    {padSettings::enter, padSettings::update, padSettings::draw, EnterOnly, AfterUpdate},           //  6
+    {assignDecision::enter, assignDecision::update, assignDecision::draw, EnterOnly, AfterUpdate},  //  7
+    {assignCancel::enter, assignCancel::update, assignCancel::draw, EnterOnly, AfterUpdate},        //  8
+    {hideout::enter, hideout::update, hideout::draw, EnterOnly, AfterUpdate},                       //  9
+    {shopCounter::enter, shopCounter::update, shopCounter::draw, EnterOnly, AfterUpdate},           // 10
+    {shopBuy::enter, shopBuy::update, shopBuy::draw, EnterOnly, AfterUpdate},                       // 11
+    {shopSell::enter, shopSell::update, shopSell::draw, EnterOnly, AfterUpdate},                    // 12
+    {dungeon::enter, dungeon::update, dungeon::draw, EnterOnly, AfterUpdate},                       // 13
+    {campMenu::enter, campMenu::update, campMenu::draw, EnterOnly, AfterUpdate},                    // 14
     // The はい/いいえ prompt and the script's waits release the lock themselves.
-    {cellScene::enter, cellScene::update, cellScene::draw, EnterOnly, SceneOwns},                         // 15
-    {fullMap::enter, fullMap::update, fullMap::draw, EnterOnly, AfterUpdate},                             // 16
-    {returnHome::enter, returnHome::update, returnHome::draw, EnterOnly, AfterUpdate},                    // 17
+    {cellScene::enter, cellScene::update, cellScene::draw, EnterOnly, SceneOwns},       // 15
+    {fullMap::enter, fullMap::update, fullMap::draw, EnterOnly, AfterUpdate},           // 16
+    {returnHome::enter, returnHome::update, returnHome::draw, EnterOnly, AfterUpdate},  // 17
     // Its one frame shows what was there.
-    {dungeonPass::enter, dungeonPass::update, nullptr, EnterOnly, AfterUpdate},                           // 18
+    {dungeonPass::enter, dungeonPass::update, nullptr, EnterOnly, AfterUpdate},  // 18
     // Input is ignored while the jingle plays; the battle takes a fresh lock.
-    {encounter::enter, encounter::update, encounter::draw, EnterOnly, SceneOwns},                         // 19
-    {battle::enter, battle::update, battle::draw, EnterOnly, AfterUpdate},                                // 20
-    {endingText::enter, endingText::update, endingText::draw, EnterThenUpdate, SceneOwns},                // 21
-    {endingEvent::enter, endingEvent::update, endingEvent::draw, EnterThenUpdate, AfterUpdate},           // 22
+    {encounter::enter, encounter::update, encounter::draw, EnterOnly, SceneOwns},                // 19
+    {battle::enter, battle::update, battle::draw, EnterOnly, AfterUpdate},                       // 20
+    {endingText::enter, endingText::update, endingText::draw, EnterThenUpdate, SceneOwns},       // 21
+    {endingEvent::enter, endingEvent::update, endingEvent::draw, EnterThenUpdate, AfterUpdate},  // 22
     // No button leads anywhere: the lock stays as the ending script left it.
-    {inheritance::enter, inheritance::update, inheritance::draw, EnterOnly, SceneOwns},                   // 23
+    {inheritance::enter, inheritance::update, inheritance::draw, EnterOnly, SceneOwns},  // 23
 }};
 
 const SceneFunctions* sceneFunctions(int number) {

@@ -84,9 +84,7 @@ void drawMessageLines() {
     }
 }
 
-void drawHelpLine(const std::string& text) {
-    drawTextIfAny(kHelpX, kHelpY, text);
-}
+void drawHelpLine(const std::string& text) { drawTextIfAny(kHelpX, kHelpY, text); }
 
 void drawStatusWindow() {
     drawTextIfAny(kStatusX, kNameY, formatted("勇者 %s", hero.name.c_str()));

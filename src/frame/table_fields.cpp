@@ -37,9 +37,12 @@ void splitFieldsInto(std::string_view text, char separator, std::vector<std::str
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find(separator, start);
-        const std::string_view field = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (count < fields.size()) fields[count].assign(field);
-        else fields.emplace_back(field);
+        const std::string_view field =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (count < fields.size())
+            fields[count].assign(field);
+        else
+            fields.emplace_back(field);
         ++count;
         if (end == std::string_view::npos) break;
         start = end + 1;

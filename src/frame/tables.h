@@ -23,7 +23,7 @@ enum ItemKind : int { kKindWeapon = 1, kKindArmor = 2, kKindShield = 3, kKindToo
 
 struct ItemDef {
     std::string name;
-    std::int16_t kind = 0;          // ItemKind
+    std::int16_t kind = 0;  // ItemKind
     std::int16_t useAction = 0;
     std::int16_t apBonus = 0;
     std::int16_t acBonus = 0;
@@ -98,10 +98,10 @@ enum EffectTarget : int {
 
 struct ActionDef {
     std::string name;
-    std::int16_t formula = 0;       // Formula
-    std::int16_t costKind = 0;      // CostKind
+    std::int16_t formula = 0;   // Formula
+    std::int16_t costKind = 0;  // CostKind
     std::int16_t cost = 0;
-    std::int16_t usableIn = 0;      // UsableIn
+    std::int16_t usableIn = 0;  // UsableIn
     std::int16_t power = 0;
     std::int16_t spreadPct = 0;
     std::int16_t diceSides = 0;

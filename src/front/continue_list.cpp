@@ -18,7 +18,8 @@ constexpr int kSlotRowPitch = 21;
 
 std::string slotLabel(int slot) {
     const SlotSummary summary = readSlotSummary(slot);
-    const std::string description = summary.present ? formatted("%-12s Lv%2d", summary.name.c_str(), summary.level) : "";
+    const std::string description =
+        summary.present ? formatted("%-12s Lv%2d", summary.name.c_str(), summary.level) : "";
     return formatted("革命の手引%d:%s", slot, description.c_str());
 }
 

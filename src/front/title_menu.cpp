@@ -24,9 +24,7 @@ constexpr std::array<const char*, kRowCount> kMenuTexts = {
 
 // The continue list and the pad settings draw the same frame to the same
 // music, so coming back from them keeps both.
-bool comingBackFromSubMenu() {
-    return game.previousScene == kSceneContinue || game.previousScene == kScenePadSettings;
-}
+bool comingBackFromSubMenu() { return game.previousScene == kSceneContinue || game.previousScene == kScenePadSettings; }
 
 bool anySaveExists() {
     for (int slot = 1; slot <= kSaveSlots; ++slot)

@@ -41,9 +41,9 @@ std::unique_ptr<Platform> makePlatform(const Options& options) {
     removeStaleTemporaries(saveFolder);
     setFolders(options.dataDir, saveFolder);
     switch (options.backend) {
-    case Backend::Headless: return makeHeadlessPlatform(options);
-    case Backend::Window: return makeWindowPlatform(options);
-    case Backend::Recording: break;
+        case Backend::Headless: return makeHeadlessPlatform(options);
+        case Backend::Window: return makeWindowPlatform(options);
+        case Backend::Recording: break;
     }
     return nullptr;
 }

@@ -44,10 +44,9 @@ SDL_Surface* toDrawable(SDL_Surface* loaded) {
     if (blackIsTransparent) {
         SDL_LockSurface(surface);
         for (int y = 0; y < surface->h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                         y * surface->pitch);
-            for (int x = 0; x < surface->w; ++x)
-                row[x] = (row[x] & 0x00FFFFFFu) == 0 ? 0 : (row[x] | 0xFF000000u);
+            auto* row =
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) row[x] = (row[x] & 0x00FFFFFFu) == 0 ? 0 : (row[x] | 0xFF000000u);
         }
         SDL_UnlockSurface(surface);
     }
@@ -79,7 +78,7 @@ SDL_Surface* loadDrawable(const std::string& filePath) {
 TTF_Font* openJapaneseFace(const std::string& file, int size) {
     if (file.empty()) return nullptr;
     TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-    if (font && (!TTF_GlyphIsProvided32(font, 0x3042) || !TTF_GlyphIsProvided32(font, 0x52C7))) {   // あ, 勇
+    if (font && (!TTF_GlyphIsProvided32(font, 0x3042) || !TTF_GlyphIsProvided32(font, 0x52C7))) {  // あ, 勇
         TTF_CloseFont(font);
         font = nullptr;
     }
@@ -114,8 +113,10 @@ Canvas::Canvas(Handle& nextHandle, const std::string& shippedFontFile) : nextHan
             fontFile_ = findGothicFontFile();
             font = openJapaneseFace(fontFile_, kDefaultFontSize);
         }
-        if (font) fonts_[kDefaultFont] = font;
-        else fontFile_.clear();
+        if (font)
+            fonts_[kDefaultFont] = font;
+        else
+            fontFile_.clear();
     }
     clear();
 }
@@ -132,8 +133,10 @@ Canvas::~Canvas() {
 }
 
 void Canvas::clear() {
-    if (target_ == surface_) clearPending_ = true;
-    else SDL_FillRect(target_, nullptr, SDL_MapRGB(target_->format, 0, 0, 0));
+    if (target_ == surface_)
+        clearPending_ = true;
+    else
+        SDL_FillRect(target_, nullptr, SDL_MapRGB(target_->format, 0, 0, 0));
 }
 
 void Canvas::fillIfCleared() const {
@@ -164,7 +167,7 @@ void Canvas::loadTiles(const std::string& filePath, int count, int across, int t
         if (sheet) SDL_FreeSurface(sheet);
         return;
     }
-    SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);   // copy the alpha as it is
+    SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);  // copy the alpha as it is
     for (int i = 0; i < count; ++i) {
         SDL_Rect from{(i % across) * tileW, (i / across) * tileH, tileW, tileH};
         if (from.x + tileW > sheet->w || from.y + tileH > sheet->h) continue;
@@ -204,8 +207,8 @@ bool Canvas::sameUnder(const BlendedStack& stack) const {
     if (!stack.under) return false;
     const std::size_t rowBytes = static_cast<std::size_t>(stack.area.w) * 4;
     for (int row = 0; row < stack.area.h; ++row) {
-        const auto* now = static_cast<const std::uint8_t*>(surface_->pixels) +
-                          (stack.area.y + row) * surface_->pitch + stack.area.x * 4;
+        const auto* now = static_cast<const std::uint8_t*>(surface_->pixels) + (stack.area.y + row) * surface_->pitch +
+                          stack.area.x * 4;
         const auto* then = static_cast<const std::uint8_t*>(stack.under->pixels) + row * stack.under->pitch;
         if (std::memcmp(now, then, rowBytes) != 0) return false;
     }
@@ -216,8 +219,7 @@ bool Canvas::blendStack(BlendedStack& stack) {
     const bool overCleared = clearPending_;
     fillIfCleared();
     const Uint32 format = surface_->format->format;
-    if (!stack.result)
-        stack.result = SDL_CreateRGBSurfaceWithFormat(0, stack.area.w, stack.area.h, 32, format);
+    if (!stack.result) stack.result = SDL_CreateRGBSurfaceWithFormat(0, stack.area.w, stack.area.h, 32, format);
     if (!overCleared && !stack.under)
         stack.under = SDL_CreateRGBSurfaceWithFormat(0, stack.area.w, stack.area.h, 32, format);
     if (overCleared && stack.under) {
@@ -277,9 +279,9 @@ void Canvas::drawPictureStack(int x, int y, const std::vector<Handle>& pictures)
         return;
     }
     if (stacks_.size() >= kStackLimit) {
-        auto oldest = std::min_element(stacks_.begin(), stacks_.end(), [](const BlendedStack& a, const BlendedStack& b) {
-            return a.lastFrame < b.lastFrame;
-        });
+        auto oldest =
+            std::min_element(stacks_.begin(), stacks_.end(),
+                             [](const BlendedStack& a, const BlendedStack& b) { return a.lastFrame < b.lastFrame; });
         forgetStack(*oldest);
         stacks_.erase(oldest);
     }

@@ -40,8 +40,7 @@ public:
 
     void clear();
     Handle loadPicture(const std::string& filePath);
-    void loadTiles(const std::string& filePath, int count, int across, int tileW, int tileH,
-                   std::vector<Handle>& out);
+    void loadTiles(const std::string& filePath, int count, int across, int tileW, int tileH, std::vector<Handle>& out);
     void drawPicture(int x, int y, Handle picture);
     void drawPictureStack(int x, int y, const std::vector<Handle>& pictures);
     bool pictureSize(Handle picture, int& width, int& height) const;
@@ -75,9 +74,9 @@ private:
     struct BlendedStack {
         int x = 0, y = 0;
         std::vector<Handle> pictures;
-        SDL_Rect area{};                    // on the back buffer
-        SDL_Surface* result = nullptr;      // opaque, the back buffer's format
-        SDL_Surface* under = nullptr;       // null: a cleared (black) back buffer
+        SDL_Rect area{};                // on the back buffer
+        SDL_Surface* result = nullptr;  // opaque, the back buffer's format
+        SDL_Surface* under = nullptr;   // null: a cleared (black) back buffer
         std::int64_t lastFrame = 0;
     };
 

@@ -17,8 +17,8 @@ std::uint32_t bigEndian32(const unsigned char* p) {
 }
 
 std::int32_t littleEndian32(const unsigned char* p) {
-    return static_cast<std::int32_t>(std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) |
-                                     (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24));
+    return static_cast<std::int32_t>(std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+                                     (std::uint32_t{p[3]} << 24));
 }
 
 }  // namespace

@@ -22,8 +22,6 @@ SDL_RWops* openFileStream(const std::string& filePath);
 // afterwards. Other formats are judged after decoding.
 bool headerDeclaresTooLarge(SDL_RWops* stream);
 
-inline bool tooLarge(int width, int height) {
-    return width > kLargestPictureSide || height > kLargestPictureSide;
-}
+inline bool tooLarge(int width, int height) { return width > kLargestPictureSide || height > kLargestPictureSide; }
 
 }  // namespace kit::detail

@@ -8,12 +8,12 @@
 namespace kit {
 
 struct KitCounters {
-    std::int64_t textRenders = 0;   // texts rendered into glyphs (cache misses)
-    std::int64_t textDraws = 0;     // texts drawn, from the cache or not
-    std::int64_t cachedTexts = 0;   // rendered texts held now
-    std::int64_t stacksBlended = 0; // picture stacks blended afresh
-    std::int64_t stacksCopied = 0;  // picture stacks copied as blended before
-    std::int64_t framesSent = 0;    // window: frames sent to the display (an unchanged one is not)
+    std::int64_t textRenders = 0;    // texts rendered into glyphs (cache misses)
+    std::int64_t textDraws = 0;      // texts drawn, from the cache or not
+    std::int64_t cachedTexts = 0;    // rendered texts held now
+    std::int64_t stacksBlended = 0;  // picture stacks blended afresh
+    std::int64_t stacksCopied = 0;   // picture stacks copied as blended before
+    std::int64_t framesSent = 0;     // window: frames sent to the display (an unchanged one is not)
 };
 
 // The current back end's figures; all zero for the recording back end.

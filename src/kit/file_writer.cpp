@@ -127,7 +127,7 @@ void removeStaleTemporaries(const std::string& folder) {
         if (!fs::is_regular_file(status) && !fs::is_symlink(status)) continue;
         if (!isStaleTemporary(entry->path().filename().string())) continue;
         std::error_code ignored;
-        fs::remove(entry->path(), ignored);   // a link goes, never what it points at
+        fs::remove(entry->path(), ignored);  // a link goes, never what it points at
     }
 }
 

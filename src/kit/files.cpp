@@ -60,9 +60,7 @@ std::string dataFilePath(const std::string& dataPath) {
 }
 
 std::string saveFilePath(const std::string& name) {
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of("/\\") != std::string::npos)
-        return {};
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) return {};
     return (fs::path(folders().save) / name).string();
 }
 
@@ -161,9 +159,7 @@ std::vector<std::string> settingsLines(const std::string& bytes) {
     return lines;
 }
 
-bool dataFileExists(const std::string& dataPath) {
-    return detail::isRegularFile(detail::dataFilePath(dataPath));
-}
+bool dataFileExists(const std::string& dataPath) { return detail::isRegularFile(detail::dataFilePath(dataPath)); }
 
 bool dataFolderExists(const std::string& dataPath) {
     std::error_code error;
@@ -178,9 +174,7 @@ bool readDataFile(const std::string& dataPath, std::string& bytes) {
 
 // ---- save-folder files ----------------------------------------------------------
 
-bool saveFileExists(const std::string& name) {
-    return detail::isRegularFile(detail::saveFilePath(name));
-}
+bool saveFileExists(const std::string& name) { return detail::isRegularFile(detail::saveFilePath(name)); }
 
 bool readSaveFile(const std::string& name, std::string& bytes, std::size_t maxBytes) {
     return detail::readWholeFile(detail::saveFilePath(name), bytes, maxBytes);

@@ -39,11 +39,11 @@ public:
             if (!parseReplayInput(line, runs, error)) {
                 // The parser counts lines of its own text, which is this one line.
                 const std::string what = error.substr(error.find(':') + 2);
-                std::fprintf(stderr, "morvaine: standard input line %lld: %s\n",
-                             static_cast<long long>(lineNumber_), what.c_str());
+                std::fprintf(stderr, "morvaine: standard input line %lld: %s\n", static_cast<long long>(lineNumber_),
+                             what.c_str());
                 return false;
             }
-            if (runs.empty()) continue;   // a count of 0
+            if (runs.empty()) continue;  // a count of 0
             run_ = runs.front();
             framesLeft_ = run_.frames;
         }
@@ -153,7 +153,8 @@ private:
     ReplayCursor input_{runs_};
     std::unique_ptr<LiveInput> live_;
     bool paint_;
-    struct sigaction oldInterrupt_ {}, oldTerminate_ {};
+    struct sigaction oldInterrupt_ {
+    }, oldTerminate_{};
 };
 
 }  // namespace

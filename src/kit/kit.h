@@ -42,17 +42,17 @@ enum class Backend { Window, Headless, Recording };
 // What main() decided from the command line.
 struct Options {
     Backend backend = Backend::Window;
-    std::string dataDir = "data";        // the game's data folder
-    std::string saveDir;                 // empty: the player's own data folder
-    std::uint64_t seed = 0;              // headless random numbers
-    bool seedGiven = false;              // false: the window back end seeds from the time
-    std::string inputFile;               // the replay to play (a window then ignores the keyboard);
-                                         // headless, "-" reads it live from standard input
-                                         // (the bot port, below)
-    std::string recordFile;              // window: write the player's input in replay form
-    int scale = 0;                       // window: whole-number scale, 0 = largest that fits
+    std::string dataDir = "data";  // the game's data folder
+    std::string saveDir;           // empty: the player's own data folder
+    std::uint64_t seed = 0;        // headless random numbers
+    bool seedGiven = false;        // false: the window back end seeds from the time
+    std::string inputFile;         // the replay to play (a window then ignores the keyboard);
+                                   // headless, "-" reads it live from standard input
+                                   // (the bot port, below)
+    std::string recordFile;        // window: write the player's input in replay form
+    int scale = 0;                 // window: whole-number scale, 0 = largest that fits
     bool fullscreen = false;
-    bool windowed = false;               // window: beats a fullscreen kept in the settings
+    bool windowed = false;  // window: beats a fullscreen kept in the settings
     // Headless with --input -: the text a "state" line on standard input
     // prints on standard output (the game's state dump), so a program playing
     // the game can look before it presses.
@@ -92,8 +92,7 @@ void clearScreen();
 Handle loadPicture(const std::string& dataPath);
 // Cuts one picture into count tiles of tileW x tileH, `across` per row, into out
 // (which receives count handles, -1 each when the file cannot be loaded).
-void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH,
-               std::vector<Handle>& out);
+void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH, std::vector<Handle>& out);
 // Draws a picture with its top-left corner at (x, y), transparency honoured.
 // Handles of 0 or less draw nothing.
 void drawPicture(int x, int y, Handle picture);
@@ -208,7 +207,7 @@ int randomInt(int n);
 // A modal warning box with one OK button. Headless: one line "CAPTION: TEXT" on
 // standard error, answered at once. Every box is also kept for the state dump.
 void messageBox(const std::string& captionSjis, const std::string& textSjis);
-const std::vector<std::string>& messageBoxLog();   // texts, Shift-JIS, in order
+const std::vector<std::string>& messageBoxLog();  // texts, Shift-JIS, in order
 
 // ---- text encoding (for dumps, terminals and tools) ------------------------------
 

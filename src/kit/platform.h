@@ -26,8 +26,8 @@ public:
 
     virtual void clearScreen() = 0;
     virtual Handle loadPicture(const std::string& dataPath) = 0;
-    virtual void loadTiles(const std::string& dataPath, int count, int across, int tileW,
-                           int tileH, std::vector<Handle>& out) = 0;
+    virtual void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH,
+                           std::vector<Handle>& out) = 0;
     virtual void drawPicture(int x, int y, Handle picture) = 0;
     // One drawPicture after the other, unless the back end keeps stacks.
     virtual void drawPictureStack(int x, int y, const std::vector<Handle>& pictures) {
@@ -40,8 +40,7 @@ public:
     virtual void drawText(int x, int y, const std::string& sjis, Color color) = 0;
     virtual bool textFontReady() = 0;
     virtual Handle createFont(int size) = 0;
-    virtual void drawTextWithFont(int x, int y, const std::string& sjis, Color color,
-                                  Handle font) = 0;
+    virtual void drawTextWithFont(int x, int y, const std::string& sjis, Color color, Handle font) = 0;
     virtual bool saveScreenshot(const std::string& filePath) = 0;
 
     virtual Handle loadSound(const std::string& dataPath, int voices) = 0;

@@ -6,8 +6,8 @@
 namespace kit::detail {
 namespace {
 
-const char* const kKeyNames[] = {"up",     "down",  "left",  "right",  "kp8",    "kp2",   "kp4",
-                                 "kp6",    "return", "space", "lshift", "rshift", "escape"};
+const char* const kKeyNames[] = {"up",  "down",   "left",  "right",  "kp8",    "kp2",   "kp4",
+                                 "kp6", "return", "space", "lshift", "rshift", "escape"};
 constexpr int kKeyCount = sizeof kKeyNames / sizeof kKeyNames[0];
 
 // Joypad directions in the order names are written, with their raw bits.
@@ -23,7 +23,7 @@ struct HatAngle {
     int bits;
     int angle;
 };
-constexpr HatAngle kHatAngles[] = {{1, 0},      {3, 4500},  {2, 9000},  {6, 13500},
+constexpr HatAngle kHatAngles[] = {{1, 0},     {3, 4500},   {2, 9000},  {6, 13500},
                                    {4, 18000}, {12, 22500}, {8, 27000}, {9, 31500}};
 
 int hatAngle(int bits) {
@@ -96,8 +96,7 @@ bool parseKeys(const std::string& field, HeldInput& held, std::string& error) {
 }
 
 bool parseCount(const std::string& field, std::int64_t& count) {
-    if (field.empty() || field.size() > 12 || field.find_first_not_of("0123456789") != std::string::npos)
-        return false;
+    if (field.empty() || field.size() > 12 || field.find_first_not_of("0123456789") != std::string::npos) return false;
     count = std::stoll(field);
     return true;
 }
@@ -114,7 +113,7 @@ bool parseReplayInput(const std::string& text, std::vector<InputRun>& runs, std:
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream fields(line);
         std::string countField, keysField, extra;
-        if (!(fields >> countField)) continue;   // blank or comment only
+        if (!(fields >> countField)) continue;  // blank or comment only
         InputRun run;
         std::string why;
         if (!parseCount(countField, run.frames))

@@ -23,9 +23,9 @@ namespace kit::detail {
 
 // Everything held during one frame.
 struct HeldInput {
-    std::uint32_t keys = 0;   // bit 1 << Key
-    std::uint32_t pad = 0;    // joypad 1's raw bits
-    int hat = -1;             // hundredths of a degree, -1 centred
+    std::uint32_t keys = 0;  // bit 1 << Key
+    std::uint32_t pad = 0;   // joypad 1's raw bits
+    int hat = -1;            // hundredths of a degree, -1 centred
 
     bool operator==(const HeldInput&) const = default;
     bool keyHeld(Key key) const { return (keys >> static_cast<int>(key)) & 1; }

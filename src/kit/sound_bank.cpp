@@ -173,7 +173,7 @@ bool SoundBank::free(Handle handle) {
             Mix_HaltMusic();
             playingMusic_ = 0;
         }
-        Mix_FreeMusic(found->second.music);   // also halts it if it still plays
+        Mix_FreeMusic(found->second.music);  // also halts it if it still plays
         music_.erase(found);
         return true;
     }

@@ -45,7 +45,8 @@ private:
 // format chunk's rate.
 bool wavLength(File& file, long fileSize, std::int64_t& milliseconds) {
     std::vector<unsigned char> head;
-    if (!file.read(0, 12, head) || std::memcmp(head.data(), "RIFF", 4) != 0 || std::memcmp(head.data() + 8, "WAVE", 4) != 0)
+    if (!file.read(0, 12, head) || std::memcmp(head.data(), "RIFF", 4) != 0 ||
+        std::memcmp(head.data() + 8, "WAVE", 4) != 0)
         return false;
     std::uint32_t rate = 0, blockAlign = 0;
     for (long at = 12; at + 8 <= fileSize;) {
@@ -57,7 +58,7 @@ bool wavLength(File& file, long fileSize, std::int64_t& milliseconds) {
             std::vector<unsigned char> format;
             if (size < 16 || !file.read(body, 16, format)) return false;
             const std::uint16_t encoding = little16(format.data());
-            if (encoding != 1 && encoding != 3) return false;   // compressed: let the decoder measure it
+            if (encoding != 1 && encoding != 3) return false;  // compressed: let the decoder measure it
             rate = little32(format.data() + 4);
             blockAlign = little16(format.data() + 12);
         } else if (std::memcmp(chunk.data(), "data", 4) == 0) {
@@ -91,7 +92,7 @@ bool oggLength(File& file, long fileSize, std::int64_t& milliseconds) {
         if (std::memcmp(tail.data() + at, "OggS", 4) != 0 || tail[at + 4] != 0) continue;
         std::int64_t frames = 0;
         for (int k = 7; k >= 0; --k) frames = frames << 8 | tail[at + 6 + static_cast<std::size_t>(k)];
-        if (frames <= 0) return false;   // -1: no packet ends on that page; a broken file
+        if (frames <= 0) return false;  // -1: no packet ends on that page; a broken file
         milliseconds = frames * 1000 / rate;
         return true;
     }

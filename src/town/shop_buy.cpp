@@ -24,9 +24,7 @@ void choose(int item) {
             game.messageLines[0] = "持ち物がいっぱいだね。";
             game.messageLines[1] = "いらないものがあったら、引き取るよ。";
             break;
-        case BuyRefusal::NotEnoughGold:
-            game.messageLines[0] = "それを買うには、お金が足りないよ。";
-            break;
+        case BuyRefusal::NotEnoughGold: game.messageLines[0] = "それを買うには、お金が足りないよ。"; break;
         case BuyRefusal::None:
             game.yesNoPrompt = kPromptWaiting;
             yesNoCursor = kAnswerYes;

@@ -109,7 +109,11 @@ Canvas prisoner() {
     // Shackles at the wrists and a chain down to the floor.
     Vec2 hands{s.cx, s.ground - 220 * 0.8f + 220 * 0.26f + 220 * 0.26f};
     for (int side = -1; side <= 1; side += 2)
-        s.p.metal([&](Vec2 q) { return std::fabs(sdBox(q, hands + Vec2{side * 8.0f, 0}, 8, 6, 3)) - 2; }, 2, kIron * 1.3f);
+        s.p.metal(
+            [&](Vec2 q) {
+                return std::fabs(sdBox(q, hands + Vec2{side * 8.0f, 0}, 8, 6, 3)) - 2;
+            },
+            2, kIron * 1.3f);
     for (int i = 0; i < 7; ++i) {
         Vec2 link = hands + Vec2{20.0f + i * 8, 8.0f + i * 6};
         s.p.metal([&](Vec2 q) { return std::fabs(sdEllipse(q, link, 5, 3.5f)) - 1.3f; }, 1.5f, kIron * 1.2f);
@@ -192,8 +196,14 @@ Canvas maid() {
     l.bun = true;
     paintPerson(s.p, l, s.cx, s.ground);
     // A white apron over the long dress.
-    s.p.shape([&](Vec2 q) { return sdPolygon(q, {{s.cx - 22, s.ground - 120}, {s.cx + 22, s.ground - 120}, {s.cx + 34, s.ground - 20}, {s.cx - 34, s.ground - 20}}); }, 6,
-              rgb8(244, 244, 240));
+    s.p.shape(
+        [&](Vec2 q) {
+            return sdPolygon(q, {{s.cx - 22, s.ground - 120},
+                                 {s.cx + 22, s.ground - 120},
+                                 {s.cx + 34, s.ground - 20},
+                                 {s.cx - 34, s.ground - 20}});
+        },
+        6, rgb8(244, 244, 240));
     return s.canvas;
 }
 
@@ -223,20 +233,35 @@ Canvas fallenFighter() {
     paintPerson(p, l, s.cx, s.ground);
     // A dark stain spreading on his jerkin, and his sword on the floor.
     p.flat([&](Vec2 q) { return sdEllipse(q, {s.cx + 12, s.ground - 92}, 12, 9); }, rgb8(90, 24, 22), 0.75f);
-    p.metal([&](Vec2 q) { return sdPolygon(q, {{s.cx + 50, s.ground - 10}, {s.cx + 110, s.ground - 16}, {s.cx + 52, s.ground - 4}}); }, 3, rgb8(170, 170, 176));
-    p.metal([&](Vec2 q) { return sdCapsule(q, {s.cx + 46, s.ground - 18}, {s.cx + 48, s.ground + 2}, 2.5f, 2.5f); }, 2, kGold);
+    p.metal(
+        [&](Vec2 q) {
+            return sdPolygon(q, {{s.cx + 50, s.ground - 10}, {s.cx + 110, s.ground - 16}, {s.cx + 52, s.ground - 4}});
+        },
+        3, rgb8(170, 170, 176));
+    p.metal(
+        [&](Vec2 q) {
+            return sdCapsule(q, {s.cx + 46, s.ground - 18}, {s.cx + 48, s.ground + 2}, 2.5f, 2.5f);
+        },
+        2, kGold);
     return s.canvas;
 }
 
 void paintThrone(Painter& p, float cx, float G, bool withCrown) {
     const Rgb red = rgb8(130, 20, 28);
-    p.metal([&](Vec2 q) {
-        return sdUnion(sdBox(q, {cx, G - 120}, 70, 114, 10), sdCircle(q, {cx, G - 226}, 40));
-    }, 14, kGold);
-    p.shapeWith([&](Vec2 q) { return sdUnion(sdBox(q, {cx, G - 124}, 52, 96, 8), sdCircle(q, {cx, G - 214}, 30)); }, 16, [&](Vec2 q) {
-        float tuft = std::sin(q.x * 0.25f) * std::sin(q.y * 0.25f);
-        return red * (0.85f + 0.15f * tuft);
-    });
+    p.metal(
+        [&](Vec2 q) {
+            return sdUnion(sdBox(q, {cx, G - 120}, 70, 114, 10), sdCircle(q, {cx, G - 226}, 40));
+        },
+        14, kGold);
+    p.shapeWith(
+        [&](Vec2 q) {
+            return sdUnion(sdBox(q, {cx, G - 124}, 52, 96, 8), sdCircle(q, {cx, G - 214}, 30));
+        },
+        16,
+        [&](Vec2 q) {
+            float tuft = std::sin(q.x * 0.25f) * std::sin(q.y * 0.25f);
+            return red * (0.85f + 0.15f * tuft);
+        });
     for (int side = -1; side <= 1; side += 2) {
         p.metal([&](Vec2 q) { return sdBox(q, {cx + side * 80.0f, G - 76}, 16, 22, 5); }, 8, kGold * 0.95f);
         p.metal([&](Vec2 q) { return sdBox(q, {cx + side * 78.0f, G - 30}, 12, 30, 4); }, 6, kGold * 0.85f);
@@ -246,9 +271,14 @@ void paintThrone(Painter& p, float cx, float G, bool withCrown) {
     if (withCrown) {
         // A broken crown on the seat.
         Vec2 c{cx + 6, G - 74};
-        std::vector<Vec2> crown{c + Vec2{-24, 8}, c + Vec2{-22, -10}, c + Vec2{-14, -2}, c + Vec2{-6, -16}, c + Vec2{0, -4}, c + Vec2{6, -8}, c + Vec2{10, 8}};
+        std::vector<Vec2> crown{c + Vec2{-24, 8}, c + Vec2{-22, -10}, c + Vec2{-14, -2}, c + Vec2{-6, -16},
+                                c + Vec2{0, -4},  c + Vec2{6, -8},    c + Vec2{10, 8}};
         p.metal([&](Vec2 q) { return sdPolygon(q, crown); }, 3, rgb8(236, 190, 70));
-        p.metal([&](Vec2 q) { return sdPolygon(q, {c + Vec2{16, 8}, c + Vec2{18, -6}, c + Vec2{26, -14}, c + Vec2{30, 8}}); }, 3, rgb8(236, 190, 70));
+        p.metal(
+            [&](Vec2 q) {
+                return sdPolygon(q, {c + Vec2{16, 8}, c + Vec2{18, -6}, c + Vec2{26, -14}, c + Vec2{30, 8}});
+            },
+            3, rgb8(236, 190, 70));
         p.flat([&](Vec2 q) { return sdCircle(q, c + Vec2{-8, 2}, 3); }, rgb8(200, 20, 40));
     }
 }
@@ -281,27 +311,49 @@ Canvas tyrantThrone() {
 
 void paintChest(Painter& p, float cx, float G, bool open) {
     const float w = 90, boxTop = G - 80;
-    p.shapeWith([&](Vec2 q) { return sdBox(q, {cx, G - 40}, w, 40, 4); }, 10, [&](Vec2 q) { return woodGrain(q, kWood, false); });
+    p.shapeWith(
+        [&](Vec2 q) {
+            return sdBox(q, {cx, G - 40}, w, 40, 4);
+        },
+        10, [&](Vec2 q) { return woodGrain(q, kWood, false); });
     if (open) {
         p.glow({cx, boxTop - 30}, 120, rgb8(255, 210, 90), 0.7f);
-        p.shapeWith([&](Vec2 q) { return sdPolygon(q, {{cx - w, boxTop}, {cx + w, boxTop}, {cx + w + 6, boxTop - 66}, {cx - w - 6, boxTop - 66}}); }, 10,
-                    [&](Vec2 q) { return woodGrain(q, kWood * 0.7f, false); });
+        p.shapeWith(
+            [&](Vec2 q) {
+                return sdPolygon(
+                    q, {{cx - w, boxTop}, {cx + w, boxTop}, {cx + w + 6, boxTop - 66}, {cx - w - 6, boxTop - 66}});
+            },
+            10, [&](Vec2 q) { return woodGrain(q, kWood * 0.7f, false); });
         p.flat([&](Vec2 q) { return sdBox(q, {cx, boxTop + 6}, w - 8, 8, 3); }, rgb8(255, 220, 120));
         for (int i = 0; i < 7; ++i) {
             Vec2 coin{cx - 60 + i * 20.0f, boxTop + 2 - (i % 2) * 6.0f};
             p.metal([=](Vec2 q) { return sdEllipse(q, coin, 9, 5); }, 3, rgb8(250, 200, 80));
         }
-        for (int i = 0; i < 6; ++i) p.glow({cx - 50 + i * 20.0f, boxTop - 40 - (i % 3) * 22.0f}, 8, rgb8(255, 240, 180), 0.9f);
+        for (int i = 0; i < 6; ++i)
+            p.glow({cx - 50 + i * 20.0f, boxTop - 40 - (i % 3) * 22.0f}, 8, rgb8(255, 240, 180), 0.9f);
     } else {
-        p.shapeWith([&](Vec2 q) { return std::max(sdEllipse(q, {cx, boxTop + 4}, w, 40), q.y - boxTop); }, 14,
-                    [&](Vec2 q) { return woodGrain(q, kWood * 1.05f, false); });
+        p.shapeWith(
+            [&](Vec2 q) {
+                return std::max(sdEllipse(q, {cx, boxTop + 4}, w, 40), q.y - boxTop);
+            },
+            14, [&](Vec2 q) { return woodGrain(q, kWood * 1.05f, false); });
     }
     for (float x : {-0.7f, 0.7f}) {
         p.metal([&](Vec2 q) { return sdBox(q, {cx + x * w, G - 40}, 8, 40); }, 4, kIron);
-        if (!open) p.metal([&](Vec2 q) { return std::max(std::fabs(q.x - cx - x * w) - 8, std::max(sdEllipse(q, {cx, boxTop + 4}, w, 40), q.y - boxTop)); }, 4, kIron);
+        if (!open)
+            p.metal(
+                [&](Vec2 q) {
+                    return std::max(std::fabs(q.x - cx - x * w) - 8,
+                                    std::max(sdEllipse(q, {cx, boxTop + 4}, w, 40), q.y - boxTop));
+                },
+                4, kIron);
     }
     p.metal([&](Vec2 q) { return sdBox(q, {cx, boxTop + 12}, 14, 16, 3); }, 5, rgb8(200, 160, 60));
-    p.flat([&](Vec2 q) { return sdUnion(sdCircle(q, {cx, boxTop + 9}, 3.5f), sdBox(q, {cx, boxTop + 16}, 1.5f, 5)); }, rgb8(30, 20, 10));
+    p.flat(
+        [&](Vec2 q) {
+            return sdUnion(sdCircle(q, {cx, boxTop + 9}, 3.5f), sdBox(q, {cx, boxTop + 16}, 1.5f, 5));
+        },
+        rgb8(30, 20, 10));
 }
 
 Canvas chest(bool open) {
@@ -317,12 +369,21 @@ Canvas fountain() {
     const float G = s.ground;
     const Rgb stone = rgb8(170, 168, 160);
     p.glow({s.cx, G - 90}, 120, rgb8(120, 200, 255), 0.4f);
-    p.shapeWith([&](Vec2 q) { return std::max(sdEllipse(q, {s.cx, G - 30}, 110, 30), sdBox(q, {s.cx, G - 30}, 112, 40)); }, 12,
-                [&](Vec2 q) { return stone * (0.8f + 0.3f * valueNoise(q.x * 0.2f, q.y * 0.2f, 3)); });
+    p.shapeWith(
+        [&](Vec2 q) {
+            return std::max(sdEllipse(q, {s.cx, G - 30}, 110, 30), sdBox(q, {s.cx, G - 30}, 112, 40));
+        },
+        12, [&](Vec2 q) { return stone * (0.8f + 0.3f * valueNoise(q.x * 0.2f, q.y * 0.2f, 3)); });
     p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, G - 56}, 110, 26); }, 10, stone * 1.05f);
-    p.shapeWith([&](Vec2 q) { return sdEllipse(q, {s.cx, G - 56}, 96, 19); }, 12, [&](Vec2 q) {
-        return rgb8(140, 220, 255) * (0.8f + 0.3f * std::sin(length(q - Vec2{s.cx, G - 56}) * 0.3f));
-    }, 0.5f);
+    p.shapeWith(
+        [&](Vec2 q) {
+            return sdEllipse(q, {s.cx, G - 56}, 96, 19);
+        },
+        12,
+        [&](Vec2 q) {
+            return rgb8(140, 220, 255) * (0.8f + 0.3f * std::sin(length(q - Vec2{s.cx, G - 56}) * 0.3f));
+        },
+        0.5f);
     p.shape([&](Vec2 q) { return sdBox(q, {s.cx, G - 100}, 12, 44, 4); }, 8, stone);
     p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, G - 146}, 46, 12); }, 8, stone * 1.05f);
     // Water arching from the top bowl down into the basin.
@@ -344,7 +405,10 @@ Canvas fountain() {
 void paintDoorway(Painter& p, float cx, float G, bool open) {
     const Rgb stone = rgb8(120, 118, 120);
     auto arch = [&](float hw, float top) {
-        return [=](Vec2 q) { return sdUnion(sdBox(q, {cx, G - (top - hw) / 2 - 2}, hw, (top - hw) / 2), sdCircle(q, {cx, G - top + hw}, hw)); };
+        return [=](Vec2 q) {
+            return sdUnion(sdBox(q, {cx, G - (top - hw) / 2 - 2}, hw, (top - hw) / 2),
+                           sdCircle(q, {cx, G - top + hw}, hw));
+        };
     };
     p.shapeWith(arch(104, 232), 10, [&](Vec2 q) {
         int row = int(q.y / 22), col = int((q.x + (row % 2) * 15) / 30);
@@ -353,8 +417,11 @@ void paintDoorway(Painter& p, float cx, float G, bool open) {
     if (open) {
         p.flat(arch(76, 204), rgb8(6, 6, 10));
         // The door swung inwards, seen edge-on at the side.
-        p.shapeWith([&](Vec2 q) { return sdPolygon(q, {{cx + 76, G - 2}, {cx + 56, G - 20}, {cx + 56, G - 180}, {cx + 76, G - 200}}); }, 6,
-                    [&](Vec2 q) { return woodGrain(q, kWood * 0.6f, true); });
+        p.shapeWith(
+            [&](Vec2 q) {
+                return sdPolygon(q, {{cx + 76, G - 2}, {cx + 56, G - 20}, {cx + 56, G - 180}, {cx + 76, G - 200}});
+            },
+            6, [&](Vec2 q) { return woodGrain(q, kWood * 0.6f, true); });
     } else {
         p.shapeWith(arch(76, 204), 8, [&](Vec2 q) {
             float plank = std::fmod(q.x - cx + 200, 25.0f);
@@ -363,9 +430,17 @@ void paintDoorway(Painter& p, float cx, float G, bool open) {
         for (float y : {G - 50, G - 130})
             p.metal([&, y](Vec2 q) { return std::max(sdBox(q, {cx, y}, 76, 9), arch(76, 204)(q)); }, 5, kIron);
         Vec2 lock{cx + 30, G - 88};
-        p.metal([&](Vec2 q) { return std::max(std::fabs(sdCircle(q, lock + Vec2{0, -16}, 12)) - 3.5f, q.y - (lock.y - 12)); }, 3, rgb8(160, 160, 170));
+        p.metal(
+            [&](Vec2 q) {
+                return std::max(std::fabs(sdCircle(q, lock + Vec2{0, -16}, 12)) - 3.5f, q.y - (lock.y - 12));
+            },
+            3, rgb8(160, 160, 170));
         p.metal([&](Vec2 q) { return sdBox(q, lock, 18, 16, 4); }, 8, rgb8(180, 140, 60));
-        p.flat([&](Vec2 q) { return sdUnion(sdCircle(q, lock + Vec2{0, -3}, 4), sdBox(q, lock + Vec2{0, 5}, 2, 6)); }, rgb8(30, 20, 10));
+        p.flat(
+            [&](Vec2 q) {
+                return sdUnion(sdCircle(q, lock + Vec2{0, -3}, 4), sdBox(q, lock + Vec2{0, 5}, 2, 6));
+            },
+            rgb8(30, 20, 10));
     }
 }
 
@@ -382,13 +457,17 @@ Canvas ironGrate() {
     Painter& p = s.p;
     const float cx = s.cx, G = s.ground;
     auto arch = [&](float hw, float top) {
-        return [=](Vec2 q) { return sdUnion(sdBox(q, {cx, G - (top - hw) / 2 - 2}, hw, (top - hw) / 2), sdCircle(q, {cx, G - top + hw}, hw)); };
+        return [=](Vec2 q) {
+            return sdUnion(sdBox(q, {cx, G - (top - hw) / 2 - 2}, hw, (top - hw) / 2),
+                           sdCircle(q, {cx, G - top + hw}, hw));
+        };
     };
     const Rgb stone = rgb8(120, 118, 120);
-    p.shapeWith([&](Vec2 q) { return sdSubtract(arch(104, 232)(q), arch(86, 214)(q)); }, 8, [&](Vec2 q) {
-        int row = int(q.y / 22), col = int((q.x + (row % 2) * 15) / 30);
-        return stone * (0.75f + 0.35f * hashUnit(row, col, 7));
-    });
+    p.shapeWith([&](Vec2 q) { return sdSubtract(arch(104, 232)(q), arch(86, 214)(q)); }, 8,
+                [&](Vec2 q) {
+                    int row = int(q.y / 22), col = int((q.x + (row % 2) * 15) / 30);
+                    return stone * (0.75f + 0.35f * hashUnit(row, col, 7));
+                });
     const Rgb bar = kIron * 1.15f;
     auto inside = arch(86, 214);
     for (int i = -4; i <= 4; ++i) {
@@ -409,17 +488,30 @@ Canvas lever() {
     Painter& p = s.p;
     // Only the lever and its rusty iron mount: the corridor's wall is behind.
     Vec2 base{s.cx, s.ground - 90};
-    p.shapeWith([&](Vec2 q) { return sdBox(q, base + Vec2{0, 4}, 40, 58, 6); }, 6, [&](Vec2 q) {
-        float rust = valueNoise(q.x * 0.08f, q.y * 0.08f, 9);
-        return mix(kIron * 0.9f, rgb8(120, 70, 40), smoothstep(0.45f, 0.8f, rust));
-    });
+    p.shapeWith(
+        [&](Vec2 q) {
+            return sdBox(q, base + Vec2{0, 4}, 40, 58, 6);
+        },
+        6,
+        [&](Vec2 q) {
+            float rust = valueNoise(q.x * 0.08f, q.y * 0.08f, 9);
+            return mix(kIron * 0.9f, rgb8(120, 70, 40), smoothstep(0.45f, 0.8f, rust));
+        });
     for (int i = -1; i <= 1; i += 2)
         for (int j = -1; j <= 1; j += 2)
             p.metal([=](Vec2 q) { return sdCircle(q, base + Vec2{i * 32.0f, 4 + j * 50.0f}, 3.5f); }, 3, kIron * 1.4f);
     p.metal([&](Vec2 q) { return sdBox(q, base, 26, 40, 6); }, 8, kIron);
     p.flat([&](Vec2 q) { return sdBox(q, base, 5, 30, 2); }, rgb8(10, 10, 12));
-    p.metal([&](Vec2 q) { return sdCapsule(q, base + Vec2{0, -20}, base + Vec2{24, -96}, 5, 4); }, 4, rgb8(140, 140, 150));
-    p.shape([&](Vec2 q) { return sdCapsule(q, base + Vec2{18, -80}, base + Vec2{28, -110}, 9, 9); }, 8, rgb8(120, 40, 30));
+    p.metal(
+        [&](Vec2 q) {
+            return sdCapsule(q, base + Vec2{0, -20}, base + Vec2{24, -96}, 5, 4);
+        },
+        4, rgb8(140, 140, 150));
+    p.shape(
+        [&](Vec2 q) {
+            return sdCapsule(q, base + Vec2{18, -80}, base + Vec2{28, -110}, 9, 9);
+        },
+        8, rgb8(120, 40, 30));
     for (int i = -1; i <= 1; i += 2)
         p.metal([&, i](Vec2 q) { return sdCircle(q, base + Vec2{i * 16.0f, 30}, 4); }, 3, kIron * 1.4f);
     return s.canvas;
@@ -466,11 +558,15 @@ Canvas altar() {
     p.shape([&](Vec2 q) { return sdBox(q, {s.cx, s.ground - 92}, 82, 10, 3); }, 6, stone * 1.1f);
     p.glow({s.cx, s.ground - 110}, 90, rgb8(180, 90, 255), 0.7f);
     p.flat([&](Vec2 q) { return std::fabs(sdEllipse(q, {s.cx, s.ground - 104}, 44, 10)) - 2.5f; }, rgb8(230, 180, 255));
-    p.flat([&](Vec2 q) {
-        Vec2 c{s.cx, s.ground - 104};
-        return std::min(std::fabs(std::fabs(q.x - c.x) * 0.23f + std::fabs(q.y - c.y) - 8) - 1.2f, std::fabs(sdEllipse(q, c, 26, 6)) - 1.2f);
-    }, rgb8(240, 210, 255));
-    for (int i = -1; i <= 1; ++i) p.flat([&, i](Vec2 q) { return sdBox(q, {s.cx + i * 36.0f, s.ground - 44}, 6, 24, 2); }, stone * 0.6f, 0.7f);
+    p.flat(
+        [&](Vec2 q) {
+            Vec2 c{s.cx, s.ground - 104};
+            return std::min(std::fabs(std::fabs(q.x - c.x) * 0.23f + std::fabs(q.y - c.y) - 8) - 1.2f,
+                            std::fabs(sdEllipse(q, c, 26, 6)) - 1.2f);
+        },
+        rgb8(240, 210, 255));
+    for (int i = -1; i <= 1; ++i)
+        p.flat([&, i](Vec2 q) { return sdBox(q, {s.cx + i * 36.0f, s.ground - 44}, 6, 24, 2); }, stone * 0.6f, 0.7f);
     return s.canvas;
 }
 
@@ -509,27 +605,36 @@ Canvas pit() {
         float t = i / 24.0f;
         // A square seen at a slant, with ragged, broken edges.
         float x, y;
-        if (t < 0.25f) x = -1 + 8 * t, y = -1;
-        else if (t < 0.5f) x = 1, y = -1 + 8 * (t - 0.25f);
-        else if (t < 0.75f) x = 1 - 8 * (t - 0.5f), y = 1;
-        else x = -1, y = 1 - 8 * (t - 0.75f);
+        if (t < 0.25f)
+            x = -1 + 8 * t, y = -1;
+        else if (t < 0.5f)
+            x = 1, y = -1 + 8 * (t - 0.25f);
+        else if (t < 0.75f)
+            x = 1 - 8 * (t - 0.5f), y = 1;
+        else
+            x = -1, y = 1 - 8 * (t - 0.75f);
         float jag = 1 + 0.12f * (hashUnit(i, 4) - 0.5f);
         hole.push_back({c.x + x * 74 * jag * (y > 0 ? 1.1f : 0.85f), c.y + y * 24 * jag});
     }
     std::vector<Vec2> rim;
     for (Vec2 v : hole) rim.push_back(c + (v - c) * 1.12f);
     // The floor around it, flagstones seen at a slant.
-    p.shapeWith([&](Vec2 q) { return sdEllipse(q, c, 118, 44); }, 8, [&](Vec2 q) {
-        int row = int((q.y - c.y + 60) / 14), col = int((q.x - c.x + 200 + (row % 2) * 12) / 30);
-        Rgb stone = rgb8(104, 100, 98) * (0.8f + 0.3f * hashUnit(row, col, 5));
-        float joint = std::min(std::fmod(q.y - c.y + 60, 14.0f), std::fmod(q.x - c.x + 200 + (row % 2) * 12, 30.0f));
-        return joint < 1.2f ? stone * 0.55f : stone;
-    }, 0.5f);
+    p.shapeWith([&](Vec2 q) { return sdEllipse(q, c, 118, 44); }, 8,
+                [&](Vec2 q) {
+                    int row = int((q.y - c.y + 60) / 14), col = int((q.x - c.x + 200 + (row % 2) * 12) / 30);
+                    Rgb stone = rgb8(104, 100, 98) * (0.8f + 0.3f * hashUnit(row, col, 5));
+                    float joint =
+                        std::min(std::fmod(q.y - c.y + 60, 14.0f), std::fmod(q.x - c.x + 200 + (row % 2) * 12, 30.0f));
+                    return joint < 1.2f ? stone * 0.55f : stone;
+                },
+                0.5f);
     p.shape([&](Vec2 q) { return sdPolygon(q, rim); }, 6, rgb8(90, 86, 84));
-    p.shapeWith([&](Vec2 q) { return sdPolygon(q, hole); }, 20, [&](Vec2 q) {
-        float t = clamp01((q.y - (c.y - 34)) / 68);
-        return mix(rgb8(60, 56, 56), rgb8(2, 2, 4), smoothstep(0.0f, 0.5f, t));
-    }, 0.5f);
+    p.shapeWith([&](Vec2 q) { return sdPolygon(q, hole); }, 20,
+                [&](Vec2 q) {
+                    float t = clamp01((q.y - (c.y - 34)) / 68);
+                    return mix(rgb8(60, 56, 56), rgb8(2, 2, 4), smoothstep(0.0f, 0.5f, t));
+                },
+                0.5f);
     for (int i = 0; i < 5; ++i) {
         Vec2 rubble{c.x - 80 + i * 40.0f, c.y + 40 + (i % 2) * 4.0f};
         p.shape([=](Vec2 q) { return sdEllipse(q, rubble, 8, 5); }, 4, rgb8(120, 116, 112));
@@ -542,7 +647,11 @@ Canvas acidMist() {
     Painter& p = s.p;
     for (int i = 0; i < 5; ++i) {
         float x = s.cx - 80 + i * 40.0f;
-        p.flat([=](Vec2 q) { return sdCapsule(q, {x, s.ground - 6}, {x + 10, s.ground - 14}, 1.5f, 1); }, rgb8(20, 40, 10));
+        p.flat(
+            [=](Vec2 q) {
+                return sdCapsule(q, {x, s.ground - 6}, {x + 10, s.ground - 14}, 1.5f, 1);
+            },
+            rgb8(20, 40, 10));
     }
     Dice d(21);
     for (int i = 0; i < 40; ++i) {
@@ -552,7 +661,8 @@ Canvas acidMist() {
         float r = d.range(24, 46) * (1 - rise * 0.3f);
         p.glow(c, r, rgb8(170, 240, 80), 0.45f * (1 - rise * 0.5f));
     }
-    for (int i = 0; i < 12; ++i) p.glow({s.cx + d.range(-90, 90), s.ground - d.range(20, 120)}, 6, rgb8(220, 255, 140), 0.9f);
+    for (int i = 0; i < 12; ++i)
+        p.glow({s.cx + d.range(-90, 90), s.ground - d.range(20, 120)}, 6, rgb8(220, 255, 140), 0.9f);
     return s.canvas;
 }
 
@@ -560,9 +670,14 @@ Canvas sluice() {
     Stage s;
     Painter& p = s.p;
     const float G = s.ground;
-    p.shapeWith([&](Vec2 q) { return sdBox(q, {s.cx, G - 26}, 112, 24, 4); }, 10, [&](Vec2 q) {
-        return rgb8(60, 160, 190) * (0.7f + 0.5f * valueNoise(q.x * 0.1f + q.y * 0.02f, q.y * 0.4f, 6));
-    });
+    p.shapeWith(
+        [&](Vec2 q) {
+            return sdBox(q, {s.cx, G - 26}, 112, 24, 4);
+        },
+        10,
+        [&](Vec2 q) {
+            return rgb8(60, 160, 190) * (0.7f + 0.5f * valueNoise(q.x * 0.1f + q.y * 0.02f, q.y * 0.4f, 6));
+        });
     for (int i = 0; i < 9; ++i) {
         float x = s.cx - 96 + i * 24.0f;
         p.flat([=](Vec2 q) { return sdCapsule(q, {x, G - 40}, {x + 14, G - 20}, 2, 2); }, rgb8(220, 250, 255), 0.7f);
@@ -574,7 +689,11 @@ Canvas sluice() {
         float a = i * 0.785f;
         Vec2 end = hub + Vec2{std::cos(a) * 76, std::sin(a) * 76};
         p.metal([=](Vec2 q) { return sdCapsule(q, hub, end, 6, 5); }, 4, kIron);
-        p.metal([=](Vec2 q) { return sdCircle(q, hub + Vec2{std::cos(a) * 90, std::sin(a) * 90}, 7); }, 5, kIron * 1.2f);
+        p.metal(
+            [=](Vec2 q) {
+                return sdCircle(q, hub + Vec2{std::cos(a) * 90, std::sin(a) * 90}, 7);
+            },
+            5, kIron * 1.2f);
     }
     p.metal([&](Vec2 q) { return sdCircle(q, hub, 16); }, 10, rgb8(140, 110, 60));
     return s.canvas;
@@ -586,7 +705,11 @@ Canvas mirror() {
     Painter& p = s.p;
     drawMirror(p, {s.cx, s.ground - 112}, 72, 106);
     p.glow({s.cx, s.ground - 112}, 90, rgb8(170, 210, 255), 0.35f);
-    p.flat([&](Vec2 q) { return sdCapsule(q, {s.cx - 30, s.ground - 170}, {s.cx + 10, s.ground - 200}, 3, 3); }, Rgb{1, 1, 1}, 0.35f);
+    p.flat(
+        [&](Vec2 q) {
+            return sdCapsule(q, {s.cx - 30, s.ground - 170}, {s.cx + 10, s.ground - 200}, 3, 3);
+        },
+        Rgb{1, 1, 1}, 0.35f);
     return s.canvas;
 }
 
@@ -595,16 +718,26 @@ Canvas banner() {
     Painter& p = s.p;
     const float top = 16, bottom = s.ground - 10;
     p.metal([&](Vec2 q) { return sdCapsule(q, {s.cx - 80, top}, {s.cx + 80, top}, 5, 5); }, 4, kGold);
-    std::vector<Vec2> cloth{{s.cx - 70, top}, {s.cx + 70, top}, {s.cx + 68, bottom - 30}, {s.cx + 40, bottom - 50}, {s.cx + 20, bottom},
-                            {s.cx - 6, bottom - 40}, {s.cx - 30, bottom - 14}, {s.cx - 50, bottom - 56}, {s.cx - 70, bottom - 20}};
-    p.shapeWith([&](Vec2 q) { return sdPolygon(q, cloth); }, 14, [&](Vec2 q) {
-        return rgb8(160, 20, 30) * (0.8f + 0.2f * std::sin((q.x - s.cx) * 0.12f));
-    });
+    std::vector<Vec2> cloth{{s.cx - 70, top},         {s.cx + 70, top},         {s.cx + 68, bottom - 30},
+                            {s.cx + 40, bottom - 50}, {s.cx + 20, bottom},      {s.cx - 6, bottom - 40},
+                            {s.cx - 30, bottom - 14}, {s.cx - 50, bottom - 56}, {s.cx - 70, bottom - 20}};
+    p.shapeWith([&](Vec2 q) { return sdPolygon(q, cloth); }, 14,
+                [&](Vec2 q) { return rgb8(160, 20, 30) * (0.8f + 0.2f * std::sin((q.x - s.cx) * 0.12f)); });
     // The crest: a black sword under a gold crown.
     Vec2 c{s.cx, top + 90};
-    p.metal([&](Vec2 q) { return sdPolygon(q, {c + Vec2{-5, -30}, c + Vec2{5, -30}, c + Vec2{4, 50}, c + Vec2{0, 60}, c + Vec2{-4, 50}}); }, 3, rgb8(30, 28, 34));
-    p.metal([&](Vec2 q) { return sdCapsule(q, c + Vec2{-18, -28}, c + Vec2{18, -28}, 3.5f, 3.5f); }, 3, rgb8(30, 28, 34));
-    std::vector<Vec2> crown{c + Vec2{-26, -40}, c + Vec2{-28, -66}, c + Vec2{-14, -54}, c + Vec2{0, -72}, c + Vec2{14, -54}, c + Vec2{28, -66}, c + Vec2{26, -40}};
+    p.metal(
+        [&](Vec2 q) {
+            return sdPolygon(q,
+                             {c + Vec2{-5, -30}, c + Vec2{5, -30}, c + Vec2{4, 50}, c + Vec2{0, 60}, c + Vec2{-4, 50}});
+        },
+        3, rgb8(30, 28, 34));
+    p.metal(
+        [&](Vec2 q) {
+            return sdCapsule(q, c + Vec2{-18, -28}, c + Vec2{18, -28}, 3.5f, 3.5f);
+        },
+        3, rgb8(30, 28, 34));
+    std::vector<Vec2> crown{c + Vec2{-26, -40}, c + Vec2{-28, -66}, c + Vec2{-14, -54}, c + Vec2{0, -72},
+                            c + Vec2{14, -54},  c + Vec2{28, -66},  c + Vec2{26, -40}};
     p.metal([&](Vec2 q) { return sdPolygon(q, crown); }, 4, kGold);
     return s.canvas;
 }
@@ -643,27 +776,55 @@ Canvas sunrise() {
         const float towers[][3] = {{-104, 14, 104}, {-54, 16, 86}, {6, 20, 62}, {62, 16, 94}, {112, 12, 110}};
         for (auto& t : towers) {
             d = sdUnion(d, sdBox(q, {cx + t[0], (t[2] + base + 40) / 2}, t[1], (base + 40 - t[2]) / 2));
-            d = sdUnion(d, sdPolygon(q, {{cx + t[0] - t[1] - 3, t[2]}, {cx + t[0], t[2] - 22}, {cx + t[0] + t[1] + 3, t[2]}}));
+            d = sdUnion(
+                d, sdPolygon(q, {{cx + t[0] - t[1] - 3, t[2]}, {cx + t[0], t[2] - 22}, {cx + t[0] + t[1] + 3, t[2]}}));
         }
         return std::max(d, window(q));
     };
     p.flat(castle, rgb8(30, 22, 34));
-    for (int i = 0; i < 8; ++i) p.flat([=](Vec2 q) { return sdBox(q, {cx - 98 + i * 28.0f, base + 8.0f + (i % 2) * 10}, 2, 4); }, rgb8(255, 210, 120));
+    for (int i = 0; i < 8; ++i)
+        p.flat(
+            [=](Vec2 q) {
+                return sdBox(q, {cx - 98 + i * 28.0f, base + 8.0f + (i % 2) * 10}, 2, 4);
+            },
+            rgb8(255, 210, 120));
     Vec2 pole{cx + 6, 40};
     p.flat([&](Vec2 q) { return sdCapsule(q, pole, pole + Vec2{0, -30}, 1.2f, 1.2f); }, rgb8(40, 30, 30));
-    p.shape([&](Vec2 q) { return sdPolygon(q, {pole + Vec2{1, -30}, pole + Vec2{32, -25}, pole + Vec2{28, -16}, pole + Vec2{1, -14}}); }, 4, rgb8(60, 170, 70));
+    p.shape(
+        [&](Vec2 q) {
+            return sdPolygon(q, {pole + Vec2{1, -30}, pole + Vec2{32, -25}, pole + Vec2{28, -16}, pole + Vec2{1, -14}});
+        },
+        4, rgb8(60, 170, 70));
     return c;
 }
 
 const std::map<std::string, std::function<Canvas()>>& catalogue() {
     static const std::map<std::string, std::function<Canvas()>> r = {
-        {"leader", leader},   {"scout", scout},           {"prisoner", prisoner},         {"librarian", librarian},
-        {"gardener", gardener}, {"maid", maid},           {"fallen_fighter", fallenFighter}, {"tyrant_throne", tyrantThrone},
-        {"chest", [] { return chest(false); }},           {"chest_open", [] { return chest(true); }},
-        {"fountain", fountain}, {"locked_door", [] { return door(false); }}, {"open_door", [] { return door(true); }},
-        {"lever", lever},     {"iron_grate", ironGrate},     {"statue", statue},         {"altar", altar},               {"magic_circle", magicCircle},
-        {"pit", pit},         {"acid_mist", acidMist},    {"sluice", sluice},             {"mirror", mirror},
-        {"banner", banner},   {"empty_throne", emptyThrone}, {"sunrise", sunrise},
+        {"leader", leader},
+        {"scout", scout},
+        {"prisoner", prisoner},
+        {"librarian", librarian},
+        {"gardener", gardener},
+        {"maid", maid},
+        {"fallen_fighter", fallenFighter},
+        {"tyrant_throne", tyrantThrone},
+        {"chest", [] { return chest(false); }},
+        {"chest_open", [] { return chest(true); }},
+        {"fountain", fountain},
+        {"locked_door", [] { return door(false); }},
+        {"open_door", [] { return door(true); }},
+        {"lever", lever},
+        {"iron_grate", ironGrate},
+        {"statue", statue},
+        {"altar", altar},
+        {"magic_circle", magicCircle},
+        {"pit", pit},
+        {"acid_mist", acidMist},
+        {"sluice", sluice},
+        {"mirror", mirror},
+        {"banner", banner},
+        {"empty_throne", emptyThrone},
+        {"sunrise", sunrise},
     };
     return r;
 }
@@ -680,7 +841,8 @@ Canvas genericThing(const std::string& name, const std::string& description) {
     Rgb colour = namedColour(words, {d.range(0.3f, 1), d.range(0.3f, 1), d.range(0.3f, 1)});
     Stage s;
     s.shadow(60);
-    for (const char* person : {"man", "woman", "girl", "boy", "child", "old ", "soldier", "knight", "maid", "priest", "king", "queen"}) {
+    for (const char* person :
+         {"man", "woman", "girl", "boy", "child", "old ", "soldier", "knight", "maid", "priest", "king", "queen"}) {
         if (words.find(person) == std::string::npos) continue;
         PersonLook l;
         l.height = 214;

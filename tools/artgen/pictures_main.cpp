@@ -48,8 +48,10 @@ int main(int argc, char** argv) {
             for (int y = 0; y < sheet.height(); ++y)
                 for (int x = 0; x < sheet.width(); ++x) sheet.set(x, y, rgb8(60, 58, 64));
             for (size_t i = 0; i < list.size(); ++i) {
-                Canvas c = monsters ? monsterPicture(list[i].file, list[i].description) : eventPicture(list[i].file, list[i].description);
-                sheet.draw(c, int(i % across) * cell + (cell - c.width()) / 2, int(i / across) * cell + cell - c.height());
+                Canvas c = monsters ? monsterPicture(list[i].file, list[i].description)
+                                    : eventPicture(list[i].file, list[i].description);
+                sheet.draw(c, int(i % across) * cell + (cell - c.width()) / 2,
+                           int(i / across) * cell + cell - c.height());
             }
             writePng(preview + "/" + file, sheet);
         };
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
             int rows = int(wanted.monsters.size() + across - 1) / across;
             Canvas sheet(across * 320, std::max(rows, 1) * 320);
             std::vector<Canvas> corridors;
-            for (int floor = 1; floor <= kFloorCount; ++floor) corridors.push_back(renderCorridorPreview(floorTheme(floor)));
+            for (int floor = 1; floor <= kFloorCount; ++floor)
+                corridors.push_back(renderCorridorPreview(floorTheme(floor)));
             for (size_t i = 0; i < wanted.monsters.size(); ++i) {
                 int ox = int(i % across) * 320, oy = int(i / across) * 320;
                 sheet.draw(corridors[i % kFloorCount], ox, oy);
@@ -108,7 +111,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "artgen_pictures: %s\n", failure.c_str());
         return 1;
     }
-    std::printf("artgen_pictures: %zu monster and %zu event pictures\n", wanted.monsters.size(),
-                wanted.events.size());
+    std::printf("artgen_pictures: %zu monster and %zu event pictures\n", wanted.monsters.size(), wanted.events.size());
     return 0;
 }

@@ -50,7 +50,9 @@ protected:
     }
 
     void update() { updateScene(kSceneBattle); }
-    void press(PadBits buttons) { battletest::press([] { updateScene(kSceneBattle); }, buttons); }
+    void press(PadBits buttons) {
+        battletest::press([] { updateScene(kSceneBattle); }, buttons);
+    }
 
     std::string saveDir;
 };
@@ -59,8 +61,8 @@ TEST_F(BattleEnd, RewardsLevelsAndTheDiscardPrompt) {
     for (int i = 0; i < 10; ++i) hero.items[i] = static_cast<std::uint8_t>(i + 1);
     update();
     EXPECT_EQ(game.bgmNumber, kMusicVictory);
-    EXPECT_EQ(messageLines(),
-              utf8((std::vector<std::string>{"スライムを倒した！", "1234の経験値と567ゴールドを", "手に入れた！", "", "", ""})));
+    EXPECT_EQ(messageLines(), utf8((std::vector<std::string>{"スライムを倒した！", "1234の経験値と567ゴールドを",
+                                                             "手に入れた！", "", "", ""})));
     EXPECT_EQ(hero.exp, 1334u);
     EXPECT_EQ(hero.gold, 617u);
 
@@ -74,15 +76,16 @@ TEST_F(BattleEnd, RewardsLevelsAndTheDiscardPrompt) {
     EXPECT_EQ(hero.ap, 15);  // the new base reaches the derived attack
     EXPECT_EQ(hero.spells[0], 21);
     EXPECT_EQ(hero.spells[1], 22);
-    EXPECT_EQ(messageLines(),
-              utf8((std::vector<std::string>{"アレンはレベルが上がった！", "ブリザドの魔法を覚えた！", "", "", "", ""})));
+    EXPECT_EQ(
+        messageLines(),
+        utf8((std::vector<std::string>{"アレンはレベルが上がった！", "ブリザドの魔法を覚えた！", "", "", "", ""})));
 
     press(kPadDecision);
     EXPECT_EQ(game.scenePhase, kPhaseInventoryFull);
-    EXPECT_EQ(messageLines(), utf8((std::vector<std::string>{"スライムは", "道具11を持っていた！",
-                                                        "しかし、これ以上持つことができない。",
-                                                        "手持ちのアイテムを何か捨てますか？",
-                                                        "(決定：選んだものを捨てる", " キャンセル：あきらめる)"})));
+    EXPECT_EQ(messageLines(),
+              utf8((std::vector<std::string>{
+                  "スライムは", "道具11を持っていた！", "しかし、これ以上持つことができない。",
+                  "手持ちのアイテムを何か捨てますか？", "(決定：選んだものを捨てる", " キャンセル：あきらめる)"})));
 
     press(kPadDown);
     press(kPadDown);
@@ -128,8 +131,8 @@ TEST_F(BattleEnd, AFoundItemWithRoomAndAPlainVictory) {
     rec::queueRandom({999});
     press(kPadDecision);
     EXPECT_EQ(game.scenePhase, kPhaseItemFound);
-    EXPECT_EQ(messageLines(),
-              utf8((std::vector<std::string>{"スライムは", "道具11を持っていた！", "アレンは", "道具11を手に入れた！", "", ""})));
+    EXPECT_EQ(messageLines(), utf8((std::vector<std::string>{"スライムは", "道具11を持っていた！", "アレンは",
+                                                             "道具11を手に入れた！", "", ""})));
     EXPECT_EQ(hero.items[0], 11);
 
     // No level and no item: straight from the victory text back to the dungeon.
@@ -158,9 +161,9 @@ TEST_F(BattleEnd, DefeatShowsTheGameOverText) {
     game.scenePhase = kPhaseDefeat;
     update();
     EXPECT_EQ(game.bgmNumber, kMusicGameOver);
-    EXPECT_EQ(messageLines(), utf8((std::vector<std::string>{"勇者 アレンは力尽きた。", "そして、反逆罪で捕まった後、",
-                                                        "公開処刑されました。", "",
-                                                        "　　　　 ＧＡＭＥ　ＯＶＥＲ", ""})));
+    EXPECT_EQ(messageLines(),
+              utf8((std::vector<std::string>{"勇者 アレンは力尽きた。", "そして、反逆罪で捕まった後、",
+                                             "公開処刑されました。", "", "　　　　 ＧＡＭＥ　ＯＶＥＲ", ""})));
     // No save yet: the title menu, and the suspended script is forgotten.
     press(kPadDecision);
     EXPECT_EQ(game.scene, kSceneTitleMenu);

@@ -38,9 +38,8 @@ TEST_F(CellScene, TheQuestionOfEachPhase) {
         int phase;
         const char* question;
     };
-    const Case cases[] = {{1, "城の出口だ。戻りますか？"},
-                          {2, "上る階段がある。上りますか？"},
-                          {3, "下る階段がある。下りますか？"}};
+    const Case cases[] = {
+        {1, "城の出口だ。戻りますか？"}, {2, "上る階段がある。上りますか？"}, {3, "下る階段がある。下りますか？"}};
     for (const Case& c : cases) {
         standIn(kSceneCell, c.phase);
         game.sceneEntered = true;

@@ -18,7 +18,9 @@ protected:
         dungeonState.cellHandled = 1;
     }
     // One frame of scene 13 with the buttons held.
-    void step(PadBits buttons) { frame([] { return updateScene(kSceneDungeon); }, buttons); }
+    void step(PadBits buttons) {
+        frame([] { return updateScene(kSceneDungeon); }, buttons);
+    }
 };
 
 TEST_F(Exploration, HoldingUpStepsAgainOnceTheLockHasRunOut) {
@@ -230,9 +232,8 @@ TEST_F(ExplorationEntry, EachWayBackKeepsOrClearsWhatItShould) {
         bool keepsMessages;
     };
     const Case cases[] = {
-        {kSceneCamp, false, false, true},      {kSceneCell, false, false, true},
-        {kSceneFullMap, false, false, false},  {kSceneBattle, false, true, false},
-        {kSceneHideout, true, true, false},    {kScenePass, true, true, false},
+        {kSceneCamp, false, false, true},     {kSceneCell, false, false, true},   {kSceneFullMap, false, false, false},
+        {kSceneBattle, false, true, false},   {kSceneHideout, true, true, false}, {kScenePass, true, true, false},
         {kSceneEncounter, true, true, false},
     };
     for (const Case& c : cases) {

@@ -78,8 +78,8 @@ TEST_F(EndingScript, AWaitOnTheLastLineShowsItsPageForOneFrame) {
 }
 
 TEST_F(EndingScript, OnlyTextPausesPicturesMusicAndSoundAct) {
-    start({"flgif 1", "battle 1 2 0", "ending", "yesnochk", "goldget 100", "img last.png", "msg 見える", "end",
-           "else"});
+    start(
+        {"flgif 1", "battle 1 2 0", "ending", "yesnochk", "goldget 100", "img last.png", "msg 見える", "end", "else"});
     EXPECT_EQ(game.scene, kSceneInheritance);
     EXPECT_EQ(game.messageLines[0], "見える");
     EXPECT_EQ(game.yesNoPrompt, 0);

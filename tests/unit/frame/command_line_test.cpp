@@ -8,10 +8,10 @@ namespace {
 TEST(CommandLineOptions, AHeadlessRunTakesEveryReplayOption) {
     CommandLine line;
     std::string error;
-    ASSERT_TRUE(parseCommandLine({"--headless", "--frames", "600", "--data", "build/data", "--save-dir", "/tmp/x",
-                                  "--seed", "42", "--input", "keys.txt", "--screenshot", "shot.png",
-                                  "--dump-state", "state.json"},
-                                 "build/morvaine", line, error))
+    ASSERT_TRUE(
+        parseCommandLine({"--headless", "--frames", "600", "--data", "build/data", "--save-dir", "/tmp/x", "--seed",
+                          "42", "--input", "keys.txt", "--screenshot", "shot.png", "--dump-state", "state.json"},
+                         "build/morvaine", line, error))
         << error;
     EXPECT_EQ(line.kit.backend, kit::Backend::Headless);
     EXPECT_EQ(line.frames, 600);

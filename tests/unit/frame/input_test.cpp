@@ -40,7 +40,10 @@ TEST_F(Input, PadBitsJoinKeyboardJoypadAndHat) {
         {"pad button 2 is cancel", {}, 32, -1, kPadCancel},
         {"shifts and escape", {Key::LShift, Key::RShift, Key::Escape}, 0, -1, kPadCancel},
         {"other pad buttons give nothing", {}, 64 | 8192, -1, 0},
-        {"everything at once", {Key::Down, Key::Escape}, 1 | 4 | 16, 27000,
+        {"everything at once",
+         {Key::Down, Key::Escape},
+         1 | 4 | 16,
+         27000,
          kPadDown | kPadRight | kPadLeft | kPadDecision | kPadCancel},
     };
     for (const Case& c : cases) {
@@ -83,7 +86,7 @@ TEST_F(Input, TheLockOpensMoreThan160MsAfterAPress) {
 TEST_F(Input, TheButtonFileFollowsEveryRule) {
     struct Case {
         const char* name;
-        std::string file;   // "-" for no file
+        std::string file;  // "-" for no file
         std::int32_t decision, cancel;
     };
     const Case cases[] = {

@@ -165,7 +165,7 @@ TEST_F(SceneLoop, TheFloorMapClosesOnDecisionOrCancelOnceUnlocked) {
         runOneFrame();
         EXPECT_EQ(game.scene, kSceneFullMap) << "the press that opened the map is still locked";
         rec::setClock(2177);
-        runOneFrame();   // the lock opens at the end of this update
+        runOneFrame();  // the lock opens at the end of this update
         runOneFrame();
         EXPECT_EQ(game.activeScene, kSceneDungeon);
     }

@@ -122,9 +122,9 @@ TEST_F(FileWriter, AFullDiskKeepsTheOldFileAndLeavesNoBrokenOne) {
 
 TEST_F(FileWriter, TemporariesAnInterruptedRunLeftAreRemovedAtStart) {
     folder.write("victim.txt", "precious");
-    const std::set<std::string> stale = {"mv_save_1.dat.tmp4711", "mv_save_4.dat.tmpAb3xYz",
-                                         "settings.ini.tmpq1W2e3", "morvaine_2026-01-02_03-04-05.png.tmpZZZZZZ"};
-    const std::set<std::string> kept = {"victim.txt",        "mv_save_1.dat",     "notes.txt.tmp123",
+    const std::set<std::string> stale = {"mv_save_1.dat.tmp4711", "mv_save_4.dat.tmpAb3xYz", "settings.ini.tmpq1W2e3",
+                                         "morvaine_2026-01-02_03-04-05.png.tmpZZZZZZ"};
+    const std::set<std::string> kept = {"victim.txt",        "mv_save_1.dat",       "notes.txt.tmp123",
                                         "mv_save_1.dat.tmp", "mv_save_1.dat.tmp-1", "zb_config.ini.tmp77"};
     for (const std::string& name : stale) folder.write(name, "left over");
     for (const std::string& name : kept)

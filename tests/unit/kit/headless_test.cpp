@@ -82,8 +82,8 @@ TEST_F(Headless, UnchangedFrameRendersNoText) {
 
 TEST_F(Headless, PicturesHonourAlphaOrTreatBlackAsTransparent) {
     ASSERT_TRUE(startHeadless());
-    kit::Handle keyed = kit::loadPicture("image\\keyed.bmp");   // black, red, white; no alpha
-    kit::Handle alpha = kit::loadPicture("image\\alpha.png");   // clear blue, green, opaque black
+    kit::Handle keyed = kit::loadPicture("image\\keyed.bmp");  // black, red, white; no alpha
+    kit::Handle alpha = kit::loadPicture("image\\alpha.png");  // clear blue, green, opaque black
     ASSERT_GT(keyed, 0);
     ASSERT_GT(alpha, 0);
     EXPECT_EQ(kit::loadPicture("image\\missing.png"), -1);
@@ -94,24 +94,24 @@ TEST_F(Headless, PicturesHonourAlphaOrTreatBlackAsTransparent) {
     kit::clearScreen();
     kit::drawPicture(0, 0, keyed);
     kit::drawPicture(1, 0, keyed);
-    expectColor(1, 0, 255, 0, 0);     // the black pixel let the red through
+    expectColor(1, 0, 255, 0, 0);  // the black pixel let the red through
     expectColor(2, 0, 255, 0, 0);
     expectColor(3, 0, 255, 255, 255);
     kit::drawPicture(1, 0, alpha);
-    expectColor(1, 0, 255, 0, 0);     // alpha 0 lets the red through
+    expectColor(1, 0, 255, 0, 0);  // alpha 0 lets the red through
     expectColor(2, 0, 0, 255, 0);
-    expectColor(3, 0, 0, 0, 0);       // opaque black in a picture with alpha is drawn
+    expectColor(3, 0, 0, 0, 0);  // opaque black in a picture with alpha is drawn
 
     std::vector<kit::Handle> tiles;
     kit::loadTiles("image\\tiles.bmp", 8, 8, 2, 2, tiles);
     ASSERT_EQ(tiles.size(), 8u);
     kit::drawBox(10, 10, 13, 13, kit::kYellow);
     kit::drawPicture(10, 10, tiles[3]);
-    kit::drawPicture(12, 12, tiles[0]);   // tile 0 is all black: nothing shows
+    kit::drawPicture(12, 12, tiles[0]);  // tile 0 is all black: nothing shows
     expectColor(11, 11, 90, 90, 90);
     expectColor(13, 13, 255, 255, 0);
     expectColor(12, 10, 255, 255, 0);
-    expectColor(11, 12, 0, 0, 0);         // inside the unfilled box
+    expectColor(11, 12, 0, 0, 0);  // inside the unfilled box
     std::vector<kit::Handle> none;
     kit::loadTiles("image\\missing.bmp", 3, 3, 2, 2, none);
     EXPECT_EQ(none, (std::vector<kit::Handle>{-1, -1, -1}));
@@ -121,7 +121,7 @@ TEST_F(Headless, PicturesHonourAlphaOrTreatBlackAsTransparent) {
 
 TEST_F(Headless, PictureStacksDrawWhatTheirPicturesDrawOnceBlended) {
     ASSERT_TRUE(startHeadless());
-    const kit::Handle haze = kit::loadPicture("image\\haze.png");   // half-transparent, 4 x 2
+    const kit::Handle haze = kit::loadPicture("image\\haze.png");  // half-transparent, 4 x 2
     const kit::Handle alpha = kit::loadPicture("image\\alpha.png");
     const kit::Handle keyed = kit::loadPicture("image\\keyed.bmp");
     ASSERT_GT(haze, 0);
@@ -143,7 +143,7 @@ TEST_F(Headless, PictureStacksDrawWhatTheirPicturesDrawOnceBlended) {
     struct Case {
         const char* name;
         int under;
-        std::int64_t blended, copied;   // counts after the frame
+        std::int64_t blended, copied;  // counts after the frame
     };
     const Case cases[] = {
         {"first time: blended", 70, 1, 0},

@@ -33,7 +33,7 @@ TEST(ReplayInput, GoodFiles) {
     std::vector<InputRun> runs;
     std::string error;
     ASSERT_TRUE(kit::detail::parseReplayInput(text, runs, error)) << error;
-    ASSERT_EQ(runs.size(), 6u);   // the run of 0 frames holds nothing
+    ASSERT_EQ(runs.size(), 6u);  // the run of 0 frames holds nothing
     EXPECT_EQ(runs[0].frames, 30);
     EXPECT_EQ(runs[0].held, HeldInput{});
     EXPECT_EQ(runs[1].held.keys, keyBit(Key::Up) | keyBit(Key::Return));
@@ -49,7 +49,7 @@ TEST(ReplayInput, GoodFiles) {
     EXPECT_TRUE(held[31].keyHeld(Key::Return));
     EXPECT_EQ(held[32].pad, runs[2].held.pad);
     EXPECT_TRUE(held[37].keyHeld(Key::Escape));
-    EXPECT_EQ(held[38], HeldInput{});   // nothing after the last line
+    EXPECT_EQ(held[38], HeldInput{});  // nothing after the last line
     EXPECT_EQ(held[39], HeldInput{});
 }
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-const char* const kEscapingNames[] = {"..\\..\\..\\tmp\\x.png", "..\\x", "a\\..\\..\\b", "\\etc\\passwd",
-                                      "/dev/zero", "C:\\x"};
+const char* const kEscapingNames[] = {"..\\..\\..\\tmp\\x.png", "..\\x",     "a\\..\\..\\b",
+                                      "\\etc\\passwd",          "/dev/zero", "C:\\x"};
 
 class DataNames : public testing::Test {
 protected:

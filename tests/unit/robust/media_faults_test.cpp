@@ -54,8 +54,8 @@ protected:
 };
 
 TEST_F(MediaFaults, APictureThatIsNoPictureLoadsAsNothing) {
-    for (const char* path : {"image\\text.png", "image\\empty.png", "image\\cut.png", "image\\header_only.bmp",
-                             "image\\wav_named.png"}) {
+    for (const char* path :
+         {"image\\text.png", "image\\empty.png", "image\\cut.png", "image\\header_only.bmp", "image\\wav_named.png"}) {
         SCOPED_TRACE(path);
         const kit::Handle picture = kit::loadPicture(path);
         EXPECT_LT(picture, 0);
@@ -105,7 +105,7 @@ TEST_F(MediaFaults, NamesOutsideTheDataFolderAndFilesThatAreNoFilesLoadNothing) 
     }
     for (const char* name : {"image/zero.png", "sound/zero.wav", "bgm/zero.ogg", "common_data/zero.csv"})
         std::filesystem::create_symlink("/dev/zero", data.path() + "/" + name);
-    const std::string absolute = "\\" + saves.path().substr(1) + "\\";   // "\\tmp\\..."
+    const std::string absolute = "\\" + saves.path().substr(1) + "\\";  // "\\tmp\\..."
 
     struct Case {
         std::string picture, sound, music, text;
@@ -138,7 +138,7 @@ TEST_F(MediaFaults, APictureLargerThanTheGameCanShowIsRefusedLikeABrokenOne) {
         bool loads;
     };
     const Case cases[] = {
-        {"wide_4096.png", true},  {"wide_4097.png", false}, {"tall_4097.png", false},
+        {"wide_4096.png", true},  {"wide_4097.png", false},          {"tall_4097.png", false},
         {"wide_4097.bmp", false}, {"tall_top_down_4097.bmp", false},
     };
     for (const Case& c : cases) {
