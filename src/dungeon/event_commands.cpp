@@ -1,5 +1,5 @@
-// The commands of the event scripts, one small function each, and the helpers
-// the ending script shares with them.
+// The commands of the script language, one small function each; the event
+// interpreter and the ending script both run them through runScriptCommand.
 #include "dungeon/event_commands.h"
 
 #include "battle/battle_state.h"
