@@ -129,11 +129,13 @@ private:
     // are reported once per stretch, and checked all the same: they are
     // usually a forgotten `end` or `else`, and will run once it is written.
     void noteReach(const ScriptCommand* command, int line) {
-        const bool reopens = command != nullptr && command->runsWhileSkipping();
-        if (!state_.ended || reopens) {
+        if (!state_.ended) {
             reportUnreached();
             return;
         }
+        // An `else` or `end` may open the way again; if it does not, the
+        // stretch goes on after it.
+        if (command != nullptr && command->runsWhileSkipping()) return;
         // An `eventend` written after a warp, to be sure, changes nothing
         // whether it runs or not.
         if (unreachedFrom_ == 0 && command != nullptr && command->id == Id::EventEnd) return;

@@ -244,6 +244,8 @@ TEST(Checker, LinesTheScriptNeverReachesAreReportedAndStillChecked) {
          "この行は", 3},
         {"AfterBothParts", "shinario/event_1_1.txt", "flgif 1\neventend\nelse\nwarp 2 13\nend\nmsg 先へ。", 6,
          "この行は", 0},
+        {"ABranchInsideTheStretch", "shinario/event_1_1.txt", "eventend\nflgif 1\nmsg 先へ。\nend\nmsg 先へ。", 2,
+         "この行から 5 行目まで", 0},
         {"ElseReopensTheWay", "shinario/event_1_1.txt", "flgif 1\neventend\nelse\nmsg 先へ。\nend", 0, "", 0},
         {"EventendAfterAWarp", "shinario/event_1_1.txt", "msg 先へ。\nwarp 2 13\neventend", 0, "", 0},
         {"InTheEndingScript", "shinario/ending_event.txt", "msg おわり。\nwait\neventend\nmusic 99", 4, "この行は", 4},
