@@ -3,11 +3,11 @@
 #include "dungeon/event_commands.h"
 
 #include "battle/battle_state.h"
-#include "dungeon/encounter_draw.h"
+#include "dungeon/encounter_pick.h"
 #include "dungeon/event_script.h"
 #include "dungeon/floor_map.h"
 #include "frame/game_data.h"
-#include "frame/game_loop.h"
+#include "frame/error_box.h"
 #include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/scenes.h"

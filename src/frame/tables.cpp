@@ -204,6 +204,5 @@ void clearTables() {
     fillWithZeros(enemyDefs);
     fillWithZeros(actionDefs);
     fillWithZeros(bgmDefs);
-    freeSoundHandles();
     fillWithZeros(soundDefs);
 }
