@@ -115,6 +115,5 @@ void clearTables() {
     fillWithZeros(enemyDefs);
     fillWithZeros(actionDefs);
     fillWithZeros(bgmDefs);
-    freeSoundHandles();
     fillWithZeros(soundDefs);
 }
