@@ -169,7 +169,7 @@ std::map<int, FloorScripts> scanScripts(const std::string& dataDir, const std::m
         for (int e : events) {
             std::vector<std::string> lines;
             std::string path = dataDir + "/shinario/event_" + std::to_string(number) + "_" + std::to_string(e) + ".txt";
-            if (!datacheck::readDataLines(path, datacheck::kScriptLineBytes, lines)) continue;
+            if (!datacheck::readScriptLines(path, lines)) continue;
             for (const std::string& line : lines) {
                 std::vector<std::string> w = ::splitWords(line);
                 const ScriptCommand* command = w.size() < 2 ? nullptr : findScriptCommand(w[0]);
