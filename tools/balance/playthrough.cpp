@@ -1,6 +1,7 @@
 #include "playthrough.h"
 
 #include "data_lines.h"
+#include "dungeon/script_language.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -171,11 +172,12 @@ std::map<int, FloorScripts> scanScripts(const std::string& dataDir, const std::m
             if (!datacheck::readDataLines(path, datacheck::kScriptLineBytes, lines)) continue;
             for (const std::string& line : lines) {
                 std::vector<std::string> w = ::splitWords(line);
-                if (w.size() < 2) continue;
+                const ScriptCommand* command = w.size() < 2 ? nullptr : findScriptCommand(w[0]);
+                if (command == nullptr) continue;
                 int n = std::atoi(w[1].c_str());
-                if (w[0] == "itemget") scripts.itemsGiven.push_back(n);
-                if (w[0] == "goldget") scripts.goldGiven += n;
-                if (w[0] == "battle") scripts.battles.push_back(n);
+                if (command->id == ScriptCommandId::ItemGet) scripts.itemsGiven.push_back(n);
+                if (command->id == ScriptCommandId::GoldGet) scripts.goldGiven += n;
+                if (command->id == ScriptCommandId::Battle) scripts.battles.push_back(n);
             }
         }
     }
