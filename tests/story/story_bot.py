@@ -611,7 +611,7 @@ class StoryBot:
         # On foot: down every floor, then out of the castle gate.
         start_floor = self.s["floor"]
         visits = self.hideout_visits
-        while self.hideout_visits == visits:
+        while self.hideout_visits == visits and not self.reloaded:   # a defeat on the way reads the save back
             floor = self.tables.floors[self.s["floor"]]
             kind = EXIT if floor.number == 1 else STAIRS_DOWN
             cell = floor.cells_of_kind(kind)[0]
