@@ -15,16 +15,16 @@ std::array<SoundDef, kSoundRows> soundDefs;
 namespace {
 
 // Columns count from 1, as the table files are described.
-std::int32_t number32(const std::vector<std::string>& fields, int column) { return readNumber(fields[column - 1]); }
-std::int16_t number16(const std::vector<std::string>& fields, int column) {
+std::int32_t number32(const TableFields& fields, int column) { return readNumber(fields[column - 1]); }
+std::int16_t number16(const TableFields& fields, int column) {
     return static_cast<std::int16_t>(readNumber(fields[column - 1]));
 }
 // The same sixteen bits, kept as the unsigned number the monster table means.
-std::uint16_t unsigned16(const std::vector<std::string>& fields, int column) {
+std::uint16_t unsigned16(const TableFields& fields, int column) {
     return static_cast<std::uint16_t>(readNumber(fields[column - 1]));
 }
 // Text columns keep everything between the commas, spaces included.
-const std::string& text(const std::vector<std::string>& fields, int column) { return fields[column - 1]; }
+std::string_view text(const TableFields& fields, int column) { return fields[column - 1]; }
 
 // A sound path is formatted into a buffer of 1000 bytes.
 constexpr std::size_t kSoundPathMaxBytes = 999;
@@ -58,7 +58,7 @@ bool loadLevelTable() {
     // Rows follow the lines of the file; column 1 is the threshold, not an index.
     return readTableFile(
         "common_data\\level_table.csv", 6, "経験値テーブル初期化に失敗しました。", [] { fillWithZeros(levelTable); },
-        [](const std::vector<std::string>& f, int line) {
+        [](const TableFields& f, int line) {
             if (line >= kLevelRows) return;
             LevelRow& row = levelTable[line];
             row.expToNext = number32(f, 1);
@@ -73,10 +73,10 @@ bool loadLevelTable() {
 bool loadBgmTable() {
     return readTableFile(
         "common_data\\music_data.csv", 4, "BGM定義初期化に失敗しました。", [] { fillWithZeros(bgmDefs); },
-        [](const std::vector<std::string>& f, int) {
+        [](const TableFields& f, int) {
             const int index = rowIndexOf(f, kBgmRows);
             if (index < 0) return;
-            bgmDefs[index] = BgmDef{text(f, 2), text(f, 3), number32(f, 4)};
+            bgmDefs[index] = BgmDef{std::string(text(f, 2)), std::string(text(f, 3)), number32(f, 4)};
         });
 }
 
@@ -87,13 +87,13 @@ bool loadSoundTable() {
             freeSoundHandles();
             fillWithZeros(soundDefs);
         },
-        [](const std::vector<std::string>& f, int) {
+        [](const TableFields& f, int) {
             const int index = rowIndexOf(f, kSoundRows);
             if (index < 0) return;
             SoundDef& row = soundDefs[index];
             // A later line for the same number replaces the sound as well.
             if (row.handle > 0) kit::freeHandle(row.handle);
-            row = SoundDef{text(f, 2), text(f, 3), 0};
+            row = SoundDef{std::string(text(f, 2)), std::string(text(f, 3)), 0};
             const std::string path = ("sound\\" + row.file).substr(0, kSoundPathMaxBytes);
             // A sound that cannot be loaded, or whose name leaves the sound
             // folder, keeps an unusable handle and plays nothing.
@@ -104,7 +104,7 @@ bool loadSoundTable() {
 bool loadItemTable() {
     return readTableFile(
         "common_data\\item.csv", 12, "アイテム定義初期化に失敗しました。", [] { fillWithZeros(itemDefs); },
-        [](const std::vector<std::string>& f, int) {
+        [](const TableFields& f, int) {
             const int index = rowIndexOf(f, kItemRows);
             if (index < 0) return;
             ItemDef& row = itemDefs[index];
@@ -125,17 +125,17 @@ bool loadItemTable() {
 bool loadTreasureTable() {
     return readTableFile(
         "common_data\\tresure.csv", 3, "だいじなもの定義初期化に失敗しました。", [] { fillWithZeros(treasureDefs); },
-        [](const std::vector<std::string>& f, int) {
+        [](const TableFields& f, int) {
             const int index = rowIndexOf(f, kTreasureRows);
             if (index < 0) return;
-            treasureDefs[index] = TreasureDef{text(f, 2), text(f, 3)};
+            treasureDefs[index] = TreasureDef{std::string(text(f, 2)), std::string(text(f, 3))};
         });
 }
 
 bool loadEnemyTable() {
     return readTableFile(
         "common_data\\enemy_data.csv", 28, "敵キャラクター定義初期化に失敗しました。", [] { fillWithZeros(enemyDefs); },
-        [](const std::vector<std::string>& f, int) {
+        [](const TableFields& f, int) {
             const int index = rowIndexOf(f, kEnemyRows);
             if (index < 0) return;
             EnemyDef row;  // the battle-only fields stay zero
@@ -169,7 +169,7 @@ bool loadEnemyTable() {
 bool loadActionTable() {
     return readTableFile(
         "common_data\\action.csv", 16, "行動定義初期化に失敗しました。", [] { fillWithZeros(actionDefs); },
-        [](const std::vector<std::string>& f, int) {
+        [](const TableFields& f, int) {
             const int index = rowIndexOf(f, kActionRows);
             if (index < 0) return;
             ActionDef& row = actionDefs[index];
