@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dungeon/event_script.h"
+#include "frame/table_reader.h"
 #include "frame/tables.h"
 
 #include <cstdint>
@@ -13,10 +14,9 @@
 
 namespace datacheck {
 
-// Longest table or floor line the game reads in one piece; a longer line goes on
-// as the next line.
-inline constexpr std::size_t kTableLineBytes = 1279;
-inline constexpr std::size_t kScriptLineBytes = 499;
+// The longest script line the game keeps (the table and floor lines are the
+// game's kTableLineBytes).
+inline constexpr std::size_t kScriptLineBytes = kMaxScriptLineBytes;
 
 // The file's lines as the game's reader returns them (a line ends at CR LF, a
 // lone LF stays in the line); false when it cannot be read.
