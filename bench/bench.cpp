@@ -6,6 +6,10 @@
 //   morvaine_bench --data DIR --replay FILE --bare PROGRAM [--ending-at FRAME]
 //                  [--runs N] [--no-callgrind]
 //
+// The replay (bench/replay.txt, written by bench/record_replay.py) plays as
+// people do; where its keys end (or at `--ending-at`) the story jumps to its
+// ending.
+//
 // Each measurement runs in a child process of its own (this same program, or
 // the bare one), so that one run's caches and memory do not flatter the next,
 // and its peak memory is the kernel's count for that process alone.
@@ -17,7 +21,9 @@
 //  - startup: exec to the first presented frame and to the title ready;
 //  - table:   a 40,000-row item table read once;
 //  - under callgrind, instructions per frame of each kind, which a noisy
-//    machine does not change.
+//    machine does not change. Only a sample of the replay is counted (one
+//    stretch of frames in six, and the ending's start): counting every frame
+//    would take minutes.
 #include "frame/game_data.h"
 #include "frame/game_loop.h"
 #include "frame/hero.h"
@@ -50,6 +56,7 @@
 #define CALLGRIND_ZERO_STATS
 #define CALLGRIND_DUMP_STATS_AT(name)
 #define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
 #endif
 
 namespace fs = std::filesystem;
@@ -135,9 +142,22 @@ struct Settings {
     long endingFrames = 600;
     int runs = 5;
     bool callgrind = true;
-    bool window = false;     // child: the window back end
-    std::string idleRanges;  // child: frames shown at 60 Hz, "A-B,C-D"
+    bool window = false;        // child: the window back end
+    std::string idleRanges;     // child: frames shown at 60 Hz, "A-B,C-D"
+    std::string countedRanges;  // child under callgrind: the frames counted, "A-B,C-D"
 };
+
+// The frames of a replay file: the sum of its lines' counts.
+long replayFrames(const std::string& file) {
+    std::ifstream in(file);
+    std::string line;
+    long frames = 0;
+    while (std::getline(in, line)) {
+        const long count = std::atol(line.c_str());
+        if (count > 0) frames += count;
+    }
+    return frames;
+}
 
 std::string scratchFolder() {
     std::string pattern = (fs::temp_directory_path() / "morvaine_bench_XXXXXX").string();
@@ -165,6 +185,12 @@ void jumpToTheEnding() {
     requestScene(kSceneEndingText);
 }
 
+bool inRanges(const std::vector<std::pair<long, long>>& ranges, long frame) {
+    for (const auto& [from, to] : ranges)
+        if (frame >= from && frame < to) return true;
+    return false;
+}
+
 std::vector<std::pair<long, long>> parseRanges(const std::string& text) {
     std::vector<std::pair<long, long>> ranges;
     std::stringstream in(text);
@@ -175,19 +201,21 @@ std::vector<std::pair<long, long>> parseRanges(const std::string& text) {
     return ranges;
 }
 
-// Reports "KIND MS SENT" for every frame, then "idle CPU_MS WALL_MS" for each idle range.
+// Reports "KIND MS SENT COUNTED" for every frame, then "idle CPU_MS WALL_MS"
+// for each idle range. Under callgrind, the instructions of each stretch of
+// counted frames of one kind are dumped under the kind's name.
 int runGame(const Settings& settings, int reportFd) {
     const std::string saves = scratchFolder();
     if (!configureSystem(gameOptions(settings, saves, true)) || !loadGameData()) return 1;
     kit::setFramePacing(false);
     const auto idle = parseRanges(settings.idleRanges);
+    const auto counted = parseRanges(settings.countedRanges);
     std::vector<std::pair<double, double>> idleStart(idle.size()), idleSpent(idle.size());
     std::string report;
     const long frames = settings.endingAt + settings.endingFrames;
     int lastKind = -1;
+    bool counting = false;
     std::int64_t heldBytes = 0;
-    CALLGRIND_START_INSTRUMENTATION;
-    CALLGRIND_ZERO_STATS;
     for (long frame = 0; frame < frames; ++frame) {
         for (std::size_t i = 0; i < idle.size(); ++i) {
             if (frame == idle[i].first) {
@@ -200,8 +228,14 @@ int runGame(const Settings& settings, int reportFd) {
             }
         }
         const int kind = kindOf(game.activeScene);
-        // Under callgrind, the instructions of each stretch of one kind of screen.
-        if (kind != lastKind && lastKind >= 0) CALLGRIND_DUMP_STATS_AT(kKindNames[lastKind]);
+        const bool count = counted.empty() || inRanges(counted, frame);
+        if (counting && (kind != lastKind || !count)) CALLGRIND_DUMP_STATS_AT(kKindNames[lastKind]);
+        if (counting && !count) CALLGRIND_STOP_INSTRUMENTATION;
+        if (!counting && count) {
+            CALLGRIND_START_INSTRUMENTATION;
+            CALLGRIND_ZERO_STATS;
+        }
+        counting = count;
         lastKind = kind;
         const std::int64_t sentBefore = kit::kitCounters().framesSent;
         const double start = cpuMs();
@@ -212,7 +246,7 @@ int runGame(const Settings& settings, int reportFd) {
         // A window sends a frame to the display only when its picture changed.
         const bool sent = kit::kitCounters().framesSent != sentBefore;
         char line[48];
-        std::snprintf(line, sizeof line, "%d %.4f %d\n", kind, spent, sent ? 1 : 0);
+        std::snprintf(line, sizeof line, "%d %.4f %d %d\n", kind, spent, sent ? 1 : 0, count ? 1 : 0);
         report += line;
         if (frame % 60 == 0) heldBytes = std::max(heldBytes, kit::heldPictureBytes());
         // The jump is asked for as a scene asks for a switch: at the end of a frame.
@@ -221,7 +255,7 @@ int runGame(const Settings& settings, int reportFd) {
             switchSceneIfRequested();
         }
     }
-    if (lastKind >= 0) CALLGRIND_DUMP_STATS_AT(kKindNames[lastKind]);
+    if (counting) CALLGRIND_DUMP_STATS_AT(kKindNames[lastKind]);
     kit::shutdown();
     fs::remove_all(saves);
     for (const auto& [cpu, wall] : idleSpent)
@@ -393,6 +427,7 @@ bool haveValgrind() { return std::system("valgrind --version > /dev/null 2>&1") 
 struct GameRun {
     std::array<std::vector<double>, kKinds> times;
     std::array<std::vector<double>, kKinds> sentTimes;  // window: frames sent to the display
+    std::array<long, kKinds> counted{};                 // frames counted under callgrind
     std::vector<std::pair<double, double>> idle;        // CPU ms, wall ms
     long peakKb = 0;
     double heldMb = 0;  // pictures and texts held, at most
@@ -419,11 +454,12 @@ GameRun parseGameRun(const ChildResult& child) {
             continue;
         }
         double ms = 0;
-        int sent = 0;
-        in >> ms >> sent;
+        int sent = 0, counted = 0;
+        in >> ms >> sent >> counted;
         const int kind = std::atoi(first.c_str());
         if (kind < 0 || kind >= kKinds) continue;
         run.times[static_cast<std::size_t>(kind)].push_back(ms);
+        run.counted[static_cast<std::size_t>(kind)] += counted;
         if (sent) run.sentTimes[static_cast<std::size_t>(kind)].push_back(ms);
     }
     return run;
@@ -468,9 +504,20 @@ std::vector<Sample> weighted(const std::array<std::vector<double>, kKinds>& byKi
 
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
+// The frames counted under callgrind: two seconds in every twelve of the
+// replay, which meets every kind of screen, and the ending's first seconds.
+std::string countedSample(const Settings& settings) {
+    constexpr long kEvery = 720, kCounted = 120, kEndingCounted = 180;
+    std::string ranges;
+    for (long from = 0; from < settings.endingAt; from += kEvery)
+        ranges += std::to_string(from) + "-" + std::to_string(std::min(from + kCounted, settings.endingAt)) + ",";
+    return ranges + std::to_string(settings.endingAt) + "-" + std::to_string(settings.endingAt + kEndingCounted);
+}
+
 void printFrameTable(const char* backEnd, const GameRun& game, const BareRun& bare,
                      const std::vector<double>& instructions, double bareInstructions) {
-    std::printf("\n%s: CPU time per frame in ms%s\n", backEnd, instructions.empty() ? "" : ", instructions per frame");
+    std::printf("\n%s: CPU time per frame in ms%s\n", backEnd,
+                instructions.empty() ? "" : ", instructions per frame (a sample of the replay)");
     std::printf("  %-16s %7s %8s %8s %8s %12s\n", "screen", "weight", "frames", "median", "p99",
                 instructions.empty() ? "" : "instr/frame");
     for (int k = 0; k < kKinds; ++k) {
@@ -533,12 +580,16 @@ int runParent(Settings settings) {
     if (settings.callgrind && haveValgrind()) {
         const std::string folder = scratchFolder();
         std::array<double, kKinds> sums{};
-        if (runChild(underCallgrind(selfArgs(settings, "game", false), folder, false)).ok) {
+        std::vector<std::string> args = selfArgs(settings, "game", false);
+        args.push_back("--counted");
+        args.push_back(countedSample(settings));
+        const GameRun sampled = parseGameRun(runChild(underCallgrind(args, folder, false)));
+        if (sampled.ok) {
             for (const auto& [name, count] : callgrindDumps(folder))
                 for (int k = 0; k < kKinds; ++k)
                     if (name == kKindNames[static_cast<std::size_t>(k)]) sums[static_cast<std::size_t>(k)] += count;
             for (int k = 0; k < kKinds; ++k) {
-                const auto n = game.times[static_cast<std::size_t>(k)].size();
+                const auto n = sampled.counted[static_cast<std::size_t>(k)];
                 instructions.push_back(n ? sums[static_cast<std::size_t>(k)] / static_cast<double>(n) : 0);
             }
         }
@@ -725,6 +776,8 @@ int main(int argc, char** argv) {
             settings.window = true;
         else if (arg == "--idle" && hasValue)
             settings.idleRanges = argv[++i];
+        else if (arg == "--counted" && hasValue)
+            settings.countedRanges = argv[++i];
         else if (arg == "--child" && hasValue)
             childMode = argv[++i];
         else if (!childMode.empty() && i == argc - 1)
@@ -736,6 +789,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (settings.endingAt <= 0) settings.endingAt = replayFrames(settings.replay);
     if (childMode == "game") return runGame(settings, reportFd);
     if (childMode == "startup") return runStartUp(settings, reportFd);
     if (childMode == "table") return runTable(settings, reportFd);

@@ -102,14 +102,15 @@ void drawPictureOnViewFloor(kit::Handle picture) {
     int width = 0, height = 0;
     kit::pictureSize(picture, width, height);
     // A tall picture is cut at the top of the screen instead of leaving it.
-    kit::drawPicture(kViewCentreX - width / 2, std::max(0, kViewFloorY - height), picture);
+    // It stands still over a view that stands still: blended once, then copied.
+    kit::drawPictureStack(kViewCentreX - width / 2, std::max(0, kViewFloorY - height), {picture});
 }
 
 void drawPictureCentredInView(kit::Handle picture) {
     if (picture <= 0) return;
     int width = 0, height = 0;
     kit::pictureSize(picture, width, height);
-    kit::drawPicture(kViewCentreX - width / 2, kViewCentreY - height / 2, picture);
+    kit::drawPictureStack(kViewCentreX - width / 2, kViewCentreY - height / 2, {picture});
 }
 
 void drawDungeonScreenBase() {

@@ -23,5 +23,7 @@ kit::Handle GameData::itemIcon(int item) const {
     if (item < 0 || item >= kItemRows) return kindIcon(0);
     const int kind = itemDefs[static_cast<std::size_t>(item)].kind;
     const kit::Handle own = toolPictures[static_cast<std::size_t>(item)];
-    return kind == 4 && own > 0 ? own : kindIcon(kind);
+    // A tool's own picture that cannot be decoded has no size: the tools icon then.
+    int width = 0, height = 0;
+    return kind == 4 && own > 0 && kit::pictureSize(own, width, height) ? own : kindIcon(kind);
 }

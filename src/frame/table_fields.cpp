@@ -2,8 +2,11 @@
 // file and the floor reader use the same pieces.
 #include "frame/tables.h"
 
+#include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -30,24 +33,35 @@ std::vector<std::string> splitFields(const std::string& text, char separator) {
     }
 }
 
-void splitFieldsInto(std::string_view text, char separator, std::vector<std::string>& fields) {
-    // The strings of the last line are written over: after the first few
-    // lines a table reads without asking for memory.
-    std::size_t count = 0;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        const std::string_view field =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (count < fields.size())
-            fields[count].assign(field);
-        else
-            fields.emplace_back(field);
-        ++count;
-        if (end == std::string_view::npos) break;
-        start = end + 1;
+void splitFieldViews(std::string_view text, char separator, std::vector<std::string_view>& fields) {
+    // The vector keeps its memory from line to line: after the first line a
+    // table is split without asking for more.
+    fields.clear();
+    const char* start = text.data();
+    const char* const end = start + text.size();
+    const char* at = start;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes at a time: a byte equal to the separator turns on the
+        // high bit of its place in `found` (exactly, with no carry between places).
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+        const std::uint64_t pattern = 0x0101010101010101u * static_cast<unsigned char>(separator);
+        for (; end - at >= 8; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, sizeof word);
+            const std::uint64_t x = word ^ pattern;
+            for (std::uint64_t found = ~(((x & kLow7) + kLow7) | x | kLow7); found != 0; found &= found - 1) {
+                const char* comma = at + std::countr_zero(found) / 8;
+                fields.emplace_back(start, static_cast<std::size_t>(comma - start));
+                start = comma + 1;
+            }
+        }
     }
-    fields.resize(count);
+    for (; at != end; ++at) {
+        if (*at != separator) continue;
+        fields.emplace_back(start, static_cast<std::size_t>(at - start));
+        start = at + 1;
+    }
+    fields.emplace_back(start, static_cast<std::size_t>(end - start));
 }
 
 std::string trimBlanks(const std::string& text) {
@@ -72,32 +86,32 @@ int trimSpaces(std::string* text) {
     return removed;
 }
 
-bool tryReadNumber(const std::string& field, std::int32_t& value) {
-    std::size_t at = 0;
-    while (at < field.size() && isLeadingSpace(field[at])) ++at;
+bool tryReadNumber(std::string_view field, std::int32_t& value) {
+    if (readPlainDigits(field, value)) return true;
+    const char* at = field.data();
+    const char* const end = at + field.size();
+    while (at != end && isLeadingSpace(*at)) ++at;
     bool negative = false;
-    if (at < field.size() && (field[at] == '+' || field[at] == '-')) {
-        negative = field[at] == '-';
+    if (at != end && (*at == '+' || *at == '-')) {
+        negative = *at == '-';
         ++at;
     }
     // No number: the target keeps what it held (a floor header's "abc" keeps the music).
-    if (at >= field.size() || !isDigit(field[at])) return false;
-    // Numbers too long for 32 bits stop at the largest value rather than wrap.
-    std::int64_t magnitude = 0;
-    for (; at < field.size() && isDigit(field[at]); ++at) {
-        magnitude = magnitude * 10 + (field[at] - '0');
-        if (magnitude > static_cast<std::int64_t>(INT32_MAX) + 1) magnitude = static_cast<std::int64_t>(INT32_MAX) + 1;
+    if (at == end || !isDigit(*at)) return false;
+    // Numbers too long for 32 bits stop at the largest value rather than wrap:
+    // once past it, further digits are only skipped.
+    constexpr std::uint64_t kPastLargest = std::uint64_t{INT32_MAX} + 1;
+    std::uint64_t magnitude = 0;
+    for (; at != end; ++at) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*at)) - '0';
+        if (digit > 9) break;
+        if (magnitude <= kPastLargest) magnitude = magnitude * 10 + digit;
     }
-    std::int64_t signedValue = negative ? -magnitude : magnitude;
-    if (signedValue > INT32_MAX) signedValue = INT32_MAX;
-    value = static_cast<std::int32_t>(signedValue);
+    if (magnitude > kPastLargest) magnitude = kPastLargest;
+    const std::int64_t signedValue =
+        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    value = static_cast<std::int32_t>(std::min<std::int64_t>(signedValue, INT32_MAX));
     return true;
-}
-
-std::int32_t readNumber(const std::string& field) {
-    std::int32_t value = 0;
-    tryReadNumber(field, value);
-    return value;
 }
 
 bool fileNameStaysInFolder(const std::string& name) {

@@ -7,7 +7,7 @@
 
 bool readTableFile(const char* dataPath, std::size_t minFields, const char* failMessage,
                    const std::function<void()>& clearTable,
-                   const std::function<void(const std::vector<std::string>&, int)>& storeRow) {
+                   const std::function<void(const TableFields&, int)>& storeRow) {
     kit::TextFile file;
     if (!file.open(dataPath)) {
         showError(failMessage);
@@ -15,9 +15,11 @@ bool readTableFile(const char* dataPath, std::size_t minFields, const char* fail
     }
     clearTable();
     // A blank line is a line of one field, so it fails every table, even at the end.
-    std::vector<std::string> fields;
+    // The lines are cut where they lie in the file's bytes: nothing is copied
+    // but what a row keeps.
+    TableFields fields;
     for (int lineNumber = 0; !file.atEnd(); ++lineNumber) {
-        splitFieldsInto(file.nextLine(kTableLineBytes), ',', fields);
+        splitFieldViews(file.nextLine(kTableLineBytes), ',', fields);
         if (fields.size() < minFields) {
             file.close();
             showError(failMessage);
@@ -29,7 +31,7 @@ bool readTableFile(const char* dataPath, std::size_t minFields, const char* fail
     return true;
 }
 
-int rowIndexOf(const std::vector<std::string>& fields, int rowCount) {
+int rowIndexOf(const TableFields& fields, int rowCount) {
     std::int32_t index = 0;
     // A first column that is no number names no row: such a line (a heading a
     // spreadsheet left behind) must not overwrite row 0.

@@ -3,11 +3,15 @@
 
 #include <cstddef>
 #include <functional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 // The longest line a table reads at once; a longer line goes on as the next line.
 inline constexpr std::size_t kTableLineBytes = 1279;
+
+// The fields of one line, as views into the file's bytes: valid only while the
+// row is being stored.
+using TableFields = std::vector<std::string_view>;
 
 // Reads every line of `dataPath`, hands its fields to `storeRow` with the line's
 // number (from 0), and fails with `failMessage` in the error box when the file
@@ -15,8 +19,8 @@ inline constexpr std::size_t kTableLineBytes = 1279;
 // runs once the file is open, before the first row is stored.
 bool readTableFile(const char* dataPath, std::size_t minFields, const char* failMessage,
                    const std::function<void()>& clearTable,
-                   const std::function<void(const std::vector<std::string>&, int)>& storeRow);
+                   const std::function<void(const TableFields&, int)>& storeRow);
 
 // The row a line names in its first column, or -1 when that is no row of a
 // table of `rowCount` rows (outside it, or not a number at all).
-int rowIndexOf(const std::vector<std::string>& fields, int rowCount);
+int rowIndexOf(const TableFields& fields, int rowCount);

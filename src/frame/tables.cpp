@@ -53,7 +53,7 @@ template <typename Row, std::size_t Rows>
 bool loadNumberedTable(const TableLayout<Row>& layout, std::array<Row, Rows>& table) {
     return readTableFile(
         layout.path, layout.minimumFields(), layout.failMessage, [&table] { fillWithZeros(table); },
-        [&](const std::vector<std::string>& fields, int) {
+        [&](const TableFields& fields, int) {
             const int index = rowIndexOf(fields, layout.rows);
             if (index >= 0) storeRow(layout, fields, table[static_cast<std::size_t>(index)]);
         });
@@ -65,7 +65,7 @@ bool loadLevelTable() {
     // Rows follow the lines of the file; column 1 is the threshold, not an index.
     return readTableFile(
         kLevelLayout.path, kLevelLayout.minimumFields(), kLevelLayout.failMessage, [] { fillWithZeros(levelTable); },
-        [](const std::vector<std::string>& fields, int line) {
+        [](const TableFields& fields, int line) {
             if (line < kLevelRows) storeRow(kLevelLayout, fields, levelTable[static_cast<std::size_t>(line)]);
         });
 }
@@ -79,7 +79,7 @@ bool loadSoundTable() {
             freeSoundHandles();
             fillWithZeros(soundDefs);
         },
-        [](const std::vector<std::string>& fields, int) {
+        [](const TableFields& fields, int) {
             const int index = rowIndexOf(fields, kSoundRows);
             if (index < 0) return;
             SoundDef& row = soundDefs[static_cast<std::size_t>(index)];

@@ -45,8 +45,9 @@ bool update() {
 
 void draw() {
     // Drawn over the back buffer as it stands: start-up and the opening's
-    // last frame leave it black.
-    kit::drawPicture(kPictureX, kPictureY, game.frontPicture);
+    // last frame leave it black. Blended once, then copied while what lies
+    // under it stays the same.
+    kit::drawPictureStack(kPictureX, kPictureY, {game.frontPicture});
     kit::drawText(kPushKeyX, kPushKeyY, kPushAnyKey, kit::kWhite);
     kit::drawText(kCreditX, kCreditY, kCredit, kit::kWhite);
 }

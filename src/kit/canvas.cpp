@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace kit::detail {
 namespace {
@@ -23,8 +25,9 @@ constexpr std::size_t kTextCacheLimit = 512;
 // deflate ever makes of them.
 constexpr std::size_t kScreenshotBufferBytes = 4 * 1024 * 1024;
 // Blended picture stacks kept: the frame, the views of the last few steps, a
-// title; one not drawn for this many frames is let go.
-constexpr std::size_t kStackLimit = 6;
+// title, a monster or an event's picture; one not drawn for this many frames
+// is let go.
+constexpr std::size_t kStackLimit = 8;
 constexpr std::int64_t kStackKeepFrames = 600;
 
 bool hasAlpha(SDL_Surface* surface) {
@@ -159,6 +162,25 @@ Handle Canvas::loadPicture(const std::string& filePath) {
     return handle;
 }
 
+Handle Canvas::loadPictureOnFirstUse(const std::string& filePath) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(filePath, error)) return -1;
+    Handle handle = nextHandle_++;
+    waitingPictures_[handle] = filePath;
+    return handle;
+}
+
+SDL_Surface* Canvas::picture(Handle handle) const {
+    if (auto found = pictures_.find(handle); found != pictures_.end()) return found->second;
+    auto waiting = waitingPictures_.find(handle);
+    if (waiting == waitingPictures_.end()) return nullptr;
+    SDL_Surface* decoded = loadDrawable(waiting->second);
+    waitingPictures_.erase(waiting);
+    // One that cannot be decoded stays a handle that draws nothing.
+    if (decoded) pictures_[handle] = decoded;
+    return decoded;
+}
+
 void Canvas::loadTiles(const std::string& filePath, int count, int across, int tileW, int tileH,
                        std::vector<Handle>& out) {
     out.assign(std::max(count, 0), -1);
@@ -181,21 +203,21 @@ void Canvas::loadTiles(const std::string& filePath, int count, int across, int t
     SDL_FreeSurface(sheet);
 }
 
-void Canvas::drawPicture(int x, int y, Handle picture) {
-    auto found = pictures_.find(picture);
-    if (found == pictures_.end()) return;
+void Canvas::drawPicture(int x, int y, Handle handle) {
+    SDL_Surface* shown = picture(handle);
+    if (!shown) return;
     fillIfCleared();
     SDL_Rect to{x, y, 0, 0};
-    SDL_BlitSurface(found->second, nullptr, target_, &to);
+    SDL_BlitSurface(shown, nullptr, target_, &to);
 }
 
 SDL_Rect Canvas::stackArea(int x, int y, const std::vector<Handle>& pictures) const {
     int right = x, bottom = y;
-    for (Handle picture : pictures) {
-        auto found = pictures_.find(picture);
-        if (found == pictures_.end()) continue;
-        right = std::max(right, x + found->second->w);
-        bottom = std::max(bottom, y + found->second->h);
+    for (Handle handle : pictures) {
+        const SDL_Surface* shown = picture(handle);
+        if (!shown) continue;
+        right = std::max(right, x + shown->w);
+        bottom = std::max(bottom, y + shown->h);
     }
     const int left = std::max(x, 0), top = std::max(y, 0);
     right = std::min(right, surface_->w);
@@ -229,11 +251,11 @@ bool Canvas::blendStack(BlendedStack& stack) {
     if (!stack.result || (!overCleared && !stack.under)) return false;
     copyArea(surface_, stack.area, stack.result);
     if (stack.under) copyArea(surface_, stack.area, stack.under);
-    for (Handle picture : stack.pictures) {
-        auto found = pictures_.find(picture);
-        if (found == pictures_.end()) continue;
+    for (Handle handle : stack.pictures) {
+        SDL_Surface* shown = picture(handle);
+        if (!shown) continue;
         SDL_Rect to{stack.x - stack.area.x, stack.y - stack.area.y, 0, 0};
-        SDL_BlitSurface(found->second, nullptr, stack.result, &to);
+        SDL_BlitSurface(shown, nullptr, stack.result, &to);
     }
     SDL_Rect to = stack.area;
     SDL_BlitSurface(stack.result, nullptr, surface_, &to);
@@ -297,11 +319,11 @@ void Canvas::drawPictureStack(int x, int y, const std::vector<Handle>& pictures)
     for (Handle picture : pictures) drawPicture(x, y, picture);
 }
 
-bool Canvas::pictureSize(Handle picture, int& width, int& height) const {
-    auto found = pictures_.find(picture);
-    if (found == pictures_.end()) return false;
-    width = found->second->w;
-    height = found->second->h;
+bool Canvas::pictureSize(Handle handle, int& width, int& height) const {
+    const SDL_Surface* shown = picture(handle);
+    if (!shown) return false;
+    width = shown->w;
+    height = shown->h;
     return true;
 }
 
@@ -382,6 +404,7 @@ bool Canvas::saveScreenshot(const std::string& filePath) const {
 }
 
 bool Canvas::free(Handle handle) {
+    if (waitingPictures_.erase(handle) > 0) return true;
     if (auto picture = pictures_.find(handle); picture != pictures_.end()) {
         for (auto stack = stacks_.begin(); stack != stacks_.end();) {
             if (std::find(stack->pictures.begin(), stack->pictures.end(), handle) != stack->pictures.end()) {

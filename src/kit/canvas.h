@@ -40,6 +40,9 @@ public:
 
     void clear();
     Handle loadPicture(const std::string& filePath);
+    // A handle now, the picture decoded when first drawn or measured; -1 for
+    // a file that is not there.
+    Handle loadPictureOnFirstUse(const std::string& filePath);
     void loadTiles(const std::string& filePath, int count, int across, int tileW, int tileH, std::vector<Handle>& out);
     void drawPicture(int x, int y, Handle picture);
     void drawPictureStack(int x, int y, const std::vector<Handle>& pictures);
@@ -83,6 +86,8 @@ private:
     // A clear is only noted, and done by the first drawing that does not
     // cover the whole screen itself.
     void fillIfCleared() const;
+    // The picture of a handle, decoded now if it was waiting; null for none.
+    SDL_Surface* picture(Handle handle) const;
     SDL_Rect stackArea(int x, int y, const std::vector<Handle>& pictures) const;
     bool sameUnder(const BlendedStack& stack) const;
     // False when there is no memory for it.
@@ -93,7 +98,9 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Surface* target_ = nullptr;
     std::string fontFile_;
-    std::map<Handle, SDL_Surface*> pictures_;
+    // Pictures are decoded on first use, so the maps change in const look-ups.
+    mutable std::map<Handle, SDL_Surface*> pictures_;
+    mutable std::map<Handle, std::string> waitingPictures_;  // handle: file not decoded yet
     std::map<Handle, TTF_Font*> fonts_;
     std::map<TextKey, CachedText> texts_;
     std::vector<BlendedStack> stacks_;

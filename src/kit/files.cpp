@@ -82,15 +82,22 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxB
     bytes.clear();
     const int fd = openRegularFile(path);
     if (fd < 0) return false;
-    char buffer[65536];
+    // Read straight into the string, sized for the file as it stands (a file
+    // that grows meanwhile is read on in steps).
+    struct stat info {};
+    std::size_t room = 65536;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) room = static_cast<std::size_t>(info.st_size) + 1;
     bool ok = true;
     while (bytes.size() < maxBytes) {
-        const std::size_t want = std::min(sizeof buffer, maxBytes - bytes.size());
-        const ssize_t got = ::read(fd, buffer, want);
+        const std::size_t had = bytes.size();
+        const std::size_t want = std::min(room, maxBytes - had);
+        bytes.resize(had + want);
+        const ssize_t got = ::read(fd, bytes.data() + had, want);
+        bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) ok = false;
         if (got <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        room = 65536;
     }
     ::close(fd);
     if (!ok) bytes.clear();
@@ -110,6 +117,16 @@ bool TextFile::open(const std::string& dataPath) {
 namespace {
 // Shift-JIS lead bytes: the first byte of a two-byte character.
 bool isSjisLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// True when `at` begins a character of the line that begins at `lineStart`.
+// Every byte that cannot lead a two-byte character ends one, so the bytes
+// after the last such byte pair up from there.
+bool startsCharacter(const std::string& bytes, std::size_t lineStart, std::size_t at) {
+    std::size_t leads = 0;
+    while (at - leads > lineStart && isSjisLeadByte(static_cast<unsigned char>(bytes[at - leads - 1]))) ++leads;
+    return leads % 2 == 0;
+}
+
 }  // namespace
 
 std::string TextFile::readLine(std::size_t maxBytes) { return std::string(nextLine(maxBytes)); }
@@ -120,6 +137,13 @@ std::string_view TextFile::nextLine(std::size_t maxBytes) {
     if (maxBytes < 2) maxBytes = 2;
     const std::size_t start = position_;
     const std::size_t end = bytes_.size();
+    // The usual line: its CR LF is found at once among the bytes the line may
+    // hold, and is no second byte of a character.
+    const std::size_t lineEnd = std::string_view(bytes_).substr(start, maxBytes + 2).find("\r\n");
+    if (lineEnd != std::string_view::npos && lineEnd <= maxBytes && startsCharacter(bytes_, start, start + lineEnd)) {
+        position_ = start + lineEnd + 2;
+        return std::string_view(bytes_).substr(start, lineEnd);
+    }
     std::size_t i = start;
     while (i < end) {
         if (bytes_[i] == '\r' && i + 1 < end && bytes_[i + 1] == '\n') {

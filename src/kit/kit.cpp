@@ -58,6 +58,7 @@ std::int64_t frameCount() { return current().frameCount(); }
 
 void clearScreen() { current().clearScreen(); }
 Handle loadPicture(const std::string& dataPath) { return current().loadPicture(dataPath); }
+Handle loadPictureOnFirstUse(const std::string& dataPath) { return current().loadPictureOnFirstUse(dataPath); }
 void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH, std::vector<Handle>& out) {
     current().loadTiles(dataPath, count, across, tileW, tileH, out);
 }

@@ -90,6 +90,11 @@ void clearScreen();
 // Loads a PNG or BMP from the data folder. PNG alpha is honoured; a picture
 // without alpha treats pure black as transparent. -1 when it cannot be loaded.
 Handle loadPicture(const std::string& dataPath);
+// The same picture, decoded only when it is first drawn or measured: for the
+// pictures a start-up would otherwise decode long before any screen shows
+// them. -1 when the file is missing; a file that cannot be decoded then
+// draws nothing and has no size.
+Handle loadPictureOnFirstUse(const std::string& dataPath);
 // Cuts one picture into count tiles of tileW x tileH, `across` per row, into out
 // (which receives count handles, -1 each when the file cannot be loaded).
 void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH, std::vector<Handle>& out);

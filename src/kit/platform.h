@@ -26,6 +26,7 @@ public:
 
     virtual void clearScreen() = 0;
     virtual Handle loadPicture(const std::string& dataPath) = 0;
+    virtual Handle loadPictureOnFirstUse(const std::string& dataPath) { return loadPicture(dataPath); }
     virtual void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH,
                            std::vector<Handle>& out) = 0;
     virtual void drawPicture(int x, int y, Handle picture) = 0;

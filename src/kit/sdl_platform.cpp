@@ -9,6 +9,10 @@ SdlPlatform::SdlPlatform(const Options& options, bool wantAudioDevice)
 
 Handle SdlPlatform::loadPicture(const std::string& dataPath) { return canvas_.loadPicture(dataFilePath(dataPath)); }
 
+Handle SdlPlatform::loadPictureOnFirstUse(const std::string& dataPath) {
+    return canvas_.loadPictureOnFirstUse(dataFilePath(dataPath));
+}
+
 void SdlPlatform::loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH,
                             std::vector<Handle>& out) {
     canvas_.loadTiles(dataFilePath(dataPath), count, across, tileW, tileH, out);

@@ -23,6 +23,7 @@ public:
 
     void clearScreen() override { canvas_.clear(); }
     Handle loadPicture(const std::string& dataPath) override;
+    Handle loadPictureOnFirstUse(const std::string& dataPath) override;
     void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH,
                    std::vector<Handle>& out) override;
     void drawPicture(int x, int y, Handle picture) override { canvas_.drawPicture(x, y, picture); }

@@ -38,6 +38,8 @@ TEST(TextFile, LineRules) {
         {"long line continues as the next", "abcdefg\r\nh", 3, {"abc", "def", "g", "h"}},
         {"line of exactly max bytes leaves no empty line", "abc\r\nd", 3, {"abc", "d"}},
         {"a two-byte character is never cut", "a\x82\xa0\x82\xa2\r\n", 2, {"a", "\x82\xa0", "\x82\xa2"}},
+        {"a second byte that could lead ends its character", "\x8c\x95\r\nb", 1279, {"\x8c\x95", "b"}},
+        {"a cr that is a second byte ends no line", "\x81\x81\x81\r\nb\r\nc", 1279, {"\x81\x81\x81\r\nb", "c"}},
     };
     for (const Case& c : cases) EXPECT_EQ(readAllLines(c.bytes, c.maxBytes), c.lines) << c.name;
 }

@@ -114,6 +114,32 @@ TEST_F(Headless, PicturesHonourAlphaOrTreatBlackAsTransparent) {
     EXPECT_FALSE(kit::pictureSize(keyed, w, h));
 }
 
+TEST_F(Headless, PicturesDecodedOnFirstUseDrawTheSame) {
+    ASSERT_TRUE(startHeadless());
+    const kit::Handle now = kit::loadPicture("image\\alpha.png");
+    const kit::Handle later = kit::loadPictureOnFirstUse("image\\alpha.png");
+    ASSERT_GT(later, 0);
+    EXPECT_NE(later, now);
+    EXPECT_EQ(kit::loadPictureOnFirstUse("image\\missing.png"), -1) << "a missing file is known at once";
+    kit::clearScreen();
+    kit::drawPicture(0, 0, now);
+    const kit::Color first = pixel(1, 0);
+    kit::clearScreen();
+    kit::drawPictureStack(0, 0, {later});
+    const kit::Color second = pixel(1, 0);
+    EXPECT_EQ((std::vector<int>{first.r, first.g, first.b}), (std::vector<int>{second.r, second.g, second.b}));
+    int w = 0, h = 0;
+    EXPECT_TRUE(kit::pictureSize(later, w, h));
+    EXPECT_EQ(w * 10 + h, 31);
+    // One that cannot be decoded (too large to show) draws nothing and has no size.
+    const kit::Handle refused = kit::loadPictureOnFirstUse("image\\tall_4097.png");
+    ASSERT_GT(refused, 0);
+    EXPECT_FALSE(kit::pictureSize(refused, w, h));
+    const kit::Handle waiting = kit::loadPictureOnFirstUse("image\\alpha.png");
+    kit::freeHandle(waiting);
+    EXPECT_FALSE(kit::pictureSize(waiting, w, h)) << "let go before it was ever drawn";
+}
+
 TEST_F(Headless, PictureStacksDrawWhatTheirPicturesDrawOnceBlended) {
     ASSERT_TRUE(startHeadless());
     const kit::Handle haze = kit::loadPicture("image\\haze.png");  // half-transparent, 4 x 2
