@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    kit::setPageStateSource(buildStateDump);   // window.morvaineState() in a browser
     const double startUp = wallMs();
     if (!configureSystem(commandLine.kit)) {
         // Without a window the box may have had nowhere to show.

@@ -55,17 +55,20 @@ bool loadGameData() {
     return true;
 }
 
+bool runOneFrame() {
+    // A closed window ends the game at the start of a frame, without saving.
+    if (!kit::pumpMessages()) return false;
+    ++loopFrames;
+    if (!updateCurrentScene()) return false;
+    if (!drawCurrentScene()) return false;
+    switchSceneIfRequested();
+    kit::present();
+    return true;
+}
+
 std::int64_t runFrameLoop(std::int64_t maxFrames) {
     loopFrames = 0;
-    while (maxFrames <= 0 || loopFrames < maxFrames) {
-        // A closed window ends the game at the start of a frame, without saving.
-        if (!kit::pumpMessages()) break;
-        ++loopFrames;
-        if (!updateCurrentScene()) break;
-        if (!drawCurrentScene()) break;
-        switchSceneIfRequested();
-        kit::present();
-    }
+    kit::runFrames([maxFrames] { return (maxFrames <= 0 || loopFrames < maxFrames) && runOneFrame(); });
     return loopFrames;
 }
 

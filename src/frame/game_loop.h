@@ -14,6 +14,9 @@ bool configureSystem();
 bool configureSystem(const kit::Options& options);
 // "Now Loading...", the button file, the tables, the shared pictures.
 bool loadGameData();
+// One frame: input, the current scene's update and drawing, a scene switch,
+// the picture shown. False when the window closed or a scene ended the game.
+bool runOneFrame();
 // Runs frames until the window closes, a scene ends the game, or maxFrames
 // frames have run (0: no limit). Returns the number of frames run.
 std::int64_t runFrameLoop(std::int64_t maxFrames);

@@ -165,6 +165,7 @@ bool writeSaveFile(const std::string& name, const std::string& bytes) {
     ok = (::close(fd) == 0) && ok;
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) std::remove(temporary.c_str());
+    if (ok) detail::saveFolderChanged();
     return ok;
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,15 @@ bool pumpMessages();
 void present();
 // Frames presented so far.
 std::int64_t frameCount();
+// Calls `frame` once per game frame until it returns false. On the desktop
+// this is a plain loop (present() waits for the display and paces). In a
+// browser the page's animation frame calls it, once every 1/60 s by the same
+// deadline as the desktop, and this function never returns: the page stops
+// calling when `frame` returns false.
+void runFrames(const std::function<bool()>& frame);
+// What the page gets from window.morvaineState() in a browser (the state
+// dump); unused on the desktop.
+void setPageStateSource(std::string (*source)());
 
 // ---- drawing on the 640x480 back buffer ---------------------------------------
 

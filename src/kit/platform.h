@@ -76,5 +76,8 @@ std::string dataFilePath(const std::string& dataPath);
 std::string saveFilePath(const std::string& name);
 // Whole file into bytes (at most maxBytes); false for missing files and folders.
 bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes);
+// A save-folder file was replaced: in a browser the page writes the folder
+// through to its storage; nothing to do on the desktop.
+void saveFolderChanged();
 
 }  // namespace kit::detail
