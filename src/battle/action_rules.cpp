@@ -281,8 +281,8 @@ void storeInto(const Fighter& f, HeroState& hero) {
 }
 
 void storeInto(const Fighter& f, EnemyDef& monster) {
-    monster.hp = static_cast<std::int16_t>(f.hp);
-    monster.mp = static_cast<std::int16_t>(f.mp);
+    monster.hp = static_cast<std::uint16_t>(f.hp);
+    monster.mp = static_cast<std::uint16_t>(f.mp);
     monster.attackBoost = static_cast<std::int16_t>(f.attackBoost);
     monster.magicBoost = static_cast<std::int16_t>(f.magicBoost);
     monster.guardBoost = static_cast<std::int16_t>(f.guardBoost);

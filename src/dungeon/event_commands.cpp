@@ -269,6 +269,7 @@ LineOutcome step(const Words& words) {
     if (!numberArgument(words, 1, cells)) return LineOutcome::Next;
     // Walls do not stop him, but the edge of the floor does: he never stands
     // outside the 16 x 16 grid.
+    bool moved = false;
     for (std::int32_t i = 0; i < cells && i < kFloorSize; ++i) {
         int x = heroPosition.posX;
         int y = heroPosition.posY;
@@ -276,8 +277,11 @@ LineOutcome step(const Words& words) {
         if (!insideFloor(x, y)) break;
         heroPosition.posX = x;
         heroPosition.posY = y;
+        moved = true;
     }
-    script().heroMoved = true;
+    // A step that leaves him where he stood is no move: counting it would leave
+    // the cell unhandled and start the same event again every few frames.
+    if (moved) script().heroMoved = true;
     return LineOutcome::Next;
 }
 

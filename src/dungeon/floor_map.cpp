@@ -143,12 +143,16 @@ void stepToward(int facing, int& x, int& y) {
     y += kStepY[facing & 3];
 }
 
+std::string floorFilePath(int floor) { return formatted("dungeon_map\\floor%d.csv", floor); }
+
+bool floorExists(int floor) { return floor >= 1 && kit::dataFileExists(floorFilePath(floor)); }
+
 bool loadFloor() {
     const int floor = heroPosition.floor;
     if (hero.deepestFloor < floor) hero.deepestFloor = static_cast<std::uint16_t>(floor);
 
     kit::TextFile file;
-    if (!file.open(formatted("dungeon_map\\floor%d.csv", floor))) {
+    if (!file.open(floorFilePath(floor))) {
         showError(kLoadFailure);
         return false;
     }

@@ -57,6 +57,10 @@ bool insideFloor(int x, int y);
 // One step in direction `facing` (0 north, 1 east, 2 south, 3 west).
 void stepToward(int facing, int& x, int& y);
 
+// The floor's file, "dungeon_map\floor%d.csv".
+std::string floorFilePath(int floor);
+// Whether the floor has a map to stand on: a number from 1 and its file present.
+bool floorExists(int floor);
 // Reads "dungeon_map\floor%d.csv" for heroPosition.floor and its pictures;
 // false after showing the failure box.
 bool loadFloor();

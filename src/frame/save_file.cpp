@@ -146,6 +146,10 @@ bool applySaveRecord(const std::string& bytes) {
     const std::int32_t posY = record.getSigned(kPosYAt);
     const std::int32_t facing = record.getSigned(kFacingAt);
     if (!insideFloor(posX, posY) || facing < 0 || facing > 3) return false;
+    // A floor without a map would end the game at the load, throwing away all
+    // play since the last save: such a record is as damaged as one off the grid.
+    const std::int32_t floor = record.getSigned(kFloorAt);
+    if (!floorExists(floor)) return false;
 
     HeroState loaded;
     loaded.name = record.name();
@@ -175,7 +179,7 @@ bool applySaveRecord(const std::string& bytes) {
     loaded.magicSealed = hero.magicSealed;
 
     hero = loaded;
-    heroPosition.floor = record.getSigned(kFloorAt);
+    heroPosition.floor = floor;
     heroPosition.posX = posX;
     heroPosition.posY = posY;
     heroPosition.facing = facing;

@@ -60,10 +60,8 @@ bool tryReadNumber(const std::string& field, std::int32_t& value) {
         negative = field[at] == '-';
         ++at;
     }
-    if (at >= field.size() || !isDigit(field[at])) {
-        value = 0;
-        return false;
-    }
+    // No number: the target keeps what it held (a floor header's "abc" keeps the music).
+    if (at >= field.size() || !isDigit(field[at])) return false;
     // Numbers too long for 32 bits stop at the largest value rather than wrap.
     std::int64_t magnitude = 0;
     for (; at < field.size() && isDigit(field[at]); ++at) {

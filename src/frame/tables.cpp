@@ -21,6 +21,10 @@ std::int32_t number32(const std::vector<std::string>& fields, int column) {
 std::int16_t number16(const std::vector<std::string>& fields, int column) {
     return static_cast<std::int16_t>(readNumber(fields[column - 1]));
 }
+// The same sixteen bits, kept as the unsigned number the monster table means.
+std::uint16_t unsigned16(const std::vector<std::string>& fields, int column) {
+    return static_cast<std::uint16_t>(readNumber(fields[column - 1]));
+}
 // Text columns keep everything between the commas, spaces included.
 const std::string& text(const std::vector<std::string>& fields, int column) {
     return fields[column - 1];
@@ -133,28 +137,28 @@ bool loadEnemyTable() {
             if (index < 0) return;
             EnemyDef row;  // the battle-only fields stay zero
             row.name = text(f, 2);
-            row.level = number16(f, 3);
-            row.hp = number16(f, 4);
-            row.maxHp = number16(f, 5);
-            row.mp = number16(f, 6);
-            row.maxMp = number16(f, 7);
-            row.expReward = number16(f, 8);
-            row.goldReward = number16(f, 9);
-            row.attack = number16(f, 10);
-            row.armorClass = number16(f, 11);
-            row.magicDefense = number16(f, 12);
-            row.sleepResist = number16(f, 13);
-            row.sealResist = number16(f, 14);
+            row.level = unsigned16(f, 3);
+            row.hp = unsigned16(f, 4);
+            row.maxHp = unsigned16(f, 5);
+            row.mp = unsigned16(f, 6);
+            row.maxMp = unsigned16(f, 7);
+            row.expReward = unsigned16(f, 8);
+            row.goldReward = unsigned16(f, 9);
+            row.attack = unsigned16(f, 10);
+            row.armorClass = unsigned16(f, 11);
+            row.magicDefense = unsigned16(f, 12);
+            row.sleepResist = unsigned16(f, 13);
+            row.sealResist = unsigned16(f, 14);
             for (int i = 0; i < 4; ++i) {
-                row.actions[i] = number16(f, 15 + i);
-                row.actionChances[i] = number16(f, 19 + i);
+                row.actions[i] = unsigned16(f, 15 + i);
+                row.actionChances[i] = unsigned16(f, 19 + i);
             }
-            row.dropItem = number16(f, 23);
-            row.dropChance = number16(f, 24);
+            row.dropItem = unsigned16(f, 23);
+            row.dropChance = unsigned16(f, 24);
             row.picture = text(f, 25);
-            row.commonFloor = number16(f, 26);
-            row.weightedFloor = number16(f, 27);
-            row.encounterWeight = number16(f, 28);
+            row.commonFloor = unsigned16(f, 26);
+            row.weightedFloor = unsigned16(f, 27);
+            row.encounterWeight = unsigned16(f, 28);
             enemyDefs[index] = row;
         });
 }

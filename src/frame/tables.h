@@ -37,27 +37,28 @@ struct TreasureDef {
 };
 
 struct EnemyDef {
+    // Every number a file sets is unsigned 16-bit: a 40000-HP monster has 40000 HP.
     std::string name;
-    std::int16_t level = 0;
-    std::int16_t hp = 0;
-    std::int16_t maxHp = 0;
-    std::int16_t mp = 0;
-    std::int16_t maxMp = 0;
-    std::int16_t expReward = 0;
-    std::int16_t goldReward = 0;
-    std::int16_t attack = 0;
-    std::int16_t armorClass = 0;
-    std::int16_t magicDefense = 0;
-    std::int16_t sleepResist = 0;
-    std::int16_t sealResist = 0;
-    std::array<std::int16_t, 4> actions{};
-    std::array<std::int16_t, 4> actionChances{};
-    std::int16_t dropItem = 0;
-    std::int16_t dropChance = 0;
+    std::uint16_t level = 0;
+    std::uint16_t hp = 0;
+    std::uint16_t maxHp = 0;
+    std::uint16_t mp = 0;
+    std::uint16_t maxMp = 0;
+    std::uint16_t expReward = 0;
+    std::uint16_t goldReward = 0;
+    std::uint16_t attack = 0;
+    std::uint16_t armorClass = 0;
+    std::uint16_t magicDefense = 0;
+    std::uint16_t sleepResist = 0;
+    std::uint16_t sealResist = 0;
+    std::array<std::uint16_t, 4> actions{};
+    std::array<std::uint16_t, 4> actionChances{};
+    std::uint16_t dropItem = 0;
+    std::uint16_t dropChance = 0;
     std::string picture;
-    std::int16_t commonFloor = 0;
-    std::int16_t weightedFloor = 0;
-    std::int16_t encounterWeight = 0;
+    std::uint16_t commonFloor = 0;
+    std::uint16_t weightedFloor = 0;
+    std::uint16_t encounterWeight = 0;
     // Battle-only fields: no file sets them; the battle changes its copy only.
     std::int16_t attackBoost = 0;
     std::int16_t magicBoost = 0;
@@ -121,7 +122,8 @@ int trimSpaces(std::string* text);
 // A decimal integer at the start of a field (leading white space and a sign
 // allowed; reading stops at the first other character); 0 when none.
 std::int32_t readNumber(const std::string& field);
-// Like readNumber, but false when the field does not begin with a number.
+// Like readNumber, but false when the field does not begin with a number, and
+// then value is left as it was.
 bool tryReadNumber(const std::string& field, std::int32_t& value);
 
 // The seven tables in start-up order (level, music, sound with every effect

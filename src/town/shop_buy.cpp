@@ -15,6 +15,8 @@
 
 namespace {
 
+const char kPurchaseFailedText[] = "アイテム購入に失敗しました。";
+
 void enter() {
     game.cursor = 0;
     game.yesNoPrompt = 0;
@@ -66,7 +68,10 @@ void confirming() {
     // The pack was checked before the price was asked; should the item still
     // not fit, the trade is refused and the gold stays where it is.
     if (!completePurchase(shopStock[game.cursor])) {
-        showError("アイテム購入に失敗しました。");
+        showError(kPurchaseFailedText);
+        // The price question is answered: the window says what became of it.
+        clearMessageLines();
+        game.messageLines[0] = kPurchaseFailedText;
         return;
     }
     clearMessageLines();

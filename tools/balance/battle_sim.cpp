@@ -1,6 +1,7 @@
 #include "battle_sim.h"
 
 #include "battle/action_rules.h"
+#include "battle/reward_rules.h"
 
 #include <algorithm>
 
@@ -161,17 +162,63 @@ BattleResult fight(Hero& hero, int enemy, const DataTables& t, Dice& dice, bool 
     return result;
 }
 
-void takeRewards(Hero& hero, int enemy, const DataTables& t, Dice& dice) {
-    const EnemyDef& e = t.enemies[enemy];
-    hero.exp = std::min(99999, hero.exp + e.expReward);
-    hero.gold = std::min(999999, hero.gold + e.goldReward);
-    while (hero.level < 99 && hero.exp >= t.levels[hero.level - 1].expToNext) {
-        const LevelRow& row = t.levels[hero.level];
-        hero.maxHp += row.maxHp, hero.maxMp += row.maxMp, hero.baseAp += row.ap, hero.baseAc += row.ac;
-        if (row.learnSpell > 0 && hero.spells.size() < 12) hero.spells.push_back(row.learnSpell);
-        ++hero.level;
+HitRange heroHits(const Hero& hero, int enemy, const DataTables& t, Dice& dice, int samples) {
+    currentDice = &dice;
+    HitRange range{1 << 30, 0};
+    for (int k = 0; k < samples; ++k) {
+        HeroState h = battleHero(hero, t);
+        EnemyDef monster = t.enemies[enemy];
+        battleRules::Circumstances when;
+        const battleRules::Report deed =
+            battleRules::heroAction(battleRules::kAttackAction, t.actions, when, h, monster, simulatedRandom);
+        range.least = std::min(range.least, deed.amount);
+        range.most = std::max(range.most, deed.amount);
     }
-    if (e.dropItem != 0 && dice.upTo(999) + 1 <= 10 * e.dropChance && hero.items.size() < 10)
+    return range;
+}
+
+HitRange monsterHits(const Hero& hero, int enemy, const DataTables& t, Dice& dice, int samples) {
+    currentDice = &dice;
+    HitRange range{1 << 30, 0};
+    for (int k = 0; k < samples; ++k) {
+        HeroState h = battleHero(hero, t);
+        h.hp = h.maxHp = 9999;   // the whole blow counts, whatever the hero's HP
+        EnemyDef monster = t.enemies[enemy];
+        battleRules::Circumstances when;
+        when.battleTurn = 1 + k % 4;   // every move of a monster that takes them in turn
+        battleRules::monsterTurn(t.actions, when, monster, h, simulatedRandom);
+        const int lost = 9999 - h.hp;
+        if (lost > 0) range.least = std::min(range.least, lost);
+        range.most = std::max(range.most, lost);
+    }
+    if (range.most == 0) range.least = 0;
+    return range;
+}
+
+void raiseLevels(Hero& hero, const DataTables& t) {
+    // The level-ups are the game's own; only the hero's shape differs.
+    HeroState h;
+    h.level = static_cast<std::uint8_t>(hero.level);
+    h.exp = static_cast<std::uint32_t>(hero.exp);
+    h.maxHp = static_cast<std::uint16_t>(hero.maxHp), h.maxMp = static_cast<std::uint16_t>(hero.maxMp);
+    h.baseAp = static_cast<std::uint16_t>(hero.baseAp), h.baseAc = static_cast<std::uint16_t>(hero.baseAc);
+    for (std::size_t i = 0; i < hero.spells.size() && i < h.spells.size(); ++i)
+        h.spells[i] = static_cast<std::uint8_t>(hero.spells[i]);
+    rewardRules::gainLevels(h, t.levels);
+    hero.level = h.level;
+    hero.maxHp = h.maxHp, hero.maxMp = h.maxMp, hero.baseAp = h.baseAp, hero.baseAc = h.baseAc;
+    hero.spells.clear();
+    for (std::uint8_t spell : h.spells)
+        if (spell != 0) hero.spells.push_back(spell);
+}
+
+void takeRewards(Hero& hero, int enemy, const DataTables& t, Dice& dice) {
+    currentDice = &dice;
+    const EnemyDef& e = t.enemies[enemy];
+    hero.exp = static_cast<int>(rewardRules::addCapped(static_cast<std::uint32_t>(hero.exp), e.expReward, kExpCap));
+    hero.gold = static_cast<int>(rewardRules::addCapped(static_cast<std::uint32_t>(hero.gold), e.goldReward, kGoldCap));
+    raiseLevels(hero, t);
+    if (hero.items.size() < 10 && rewardRules::itemDropped(e.dropItem, e.dropChance, simulatedRandom))
         hero.items.push_back(e.dropItem);
 }
 

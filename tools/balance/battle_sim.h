@@ -68,6 +68,18 @@ struct BattleResult {
 // beats the sword, and heals below about a third of the HP.
 BattleResult fight(Hero& hero, int enemy, const datacheck::DataTables& tables, Dice& dice, bool escapeBlocked);
 
+// The least and most one blow does, sampled on the game's rules: the hero's
+// attack against the monster, and one monster turn (criticals included)
+// against the hero, both from the start of a battle.
+struct HitRange {
+    int least = 0, most = 0;
+};
+HitRange heroHits(const Hero& hero, int enemy, const datacheck::DataTables& tables, Dice& dice, int samples);
+HitRange monsterHits(const Hero& hero, int enemy, const datacheck::DataTables& tables, Dice& dice, int samples);
+
+// Level-ups for the experience the hero holds, on the game's level rules.
+void raiseLevels(Hero& hero, const datacheck::DataTables& tables);
+
 // Experience and gold of a won battle, the level-ups and the dropped item.
 void takeRewards(Hero& hero, int enemy, const datacheck::DataTables& tables, Dice& dice);
 

@@ -1,10 +1,15 @@
-// morvaine-balance DATA_DIR [RUNS]: plays the castle many times with a simple
-// player and prints, floor by floor, how strong the hero is and how the fights go.
+// morvaine-balance DATA_DIR [RUNS] [--levels L1,L2,...]: plays the castle many
+// times with a simple player and prints, floor by floor, how strong the hero is,
+// how the fights go and whether the fair-fight goals hold. --levels sets the
+// hero's level on arriving at floors 1, 2, ... (the levels a played game
+// reached, as the story test reports them).
 #include "data_lines.h"
 #include "playthrough.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -24,10 +29,28 @@ std::string padded(const std::string& utf8, int columns) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: morvaine-balance DATA_DIR [RUNS]\n");
+        std::fprintf(stderr, "usage: morvaine-balance DATA_DIR [RUNS] [--levels L1,L2,...]\n");
         return 2;
     }
     const std::string dataDir = argv[1];
+    balance::PlaythroughOptions options;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc) {
+            int floor = 1;
+            for (const char* p = argv[++i]; *p;) {
+                char* end = nullptr;
+                const long level = std::strtol(p, &end, 10);
+                if (end == p || level < 1 || level > 99) {
+                    std::fprintf(stderr, "--levels: levels 1-99 separated by commas\n");
+                    return 2;
+                }
+                options.arrivalLevels[floor++] = static_cast<int>(level);
+                p = *end == ',' ? end + 1 : end;
+            }
+        } else {
+            options.runs = std::max(1, std::atoi(argv[i]));
+        }
+    }
     datacheck::Report report;
     datacheck::DataTables tables;
     datacheck::readTables(dataDir, tables, report);
@@ -36,10 +59,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s", report.formatted().c_str());
         return 1;
     }
-    balance::PlaythroughOptions options;
-    if (argc > 2) options.runs = std::atoi(argv[2]);
     auto summary = balance::simulate(dataDir, tables, floors, options);
-    std::printf("%d runs, %d random battles a floor\n", options.runs, options.fightsPerFloor);
+    const auto name = [&](int enemy, int columns) { return padded(datacheck::shown(tables.enemies[enemy].name), columns); };
+
+    const balance::NewHeroProbe probe = balance::probeNewHero(tables, options.trials * 2, options.seed);
+    std::printf("A new hero on floor 1 (level 1, %d HP, %s):\n", probe.maxHp, probe.gear.c_str());
+    for (const auto& [enemy, a] : probe.monsters) {
+        std::printf("  %s hero hits %2d-%-2d  it hits %2d-%-2d  won %5.1f%%, the next one after camp healing %5.1f%%\n",
+                    name(enemy, 16).c_str(), a.heroHit.least, a.heroHit.most, a.monsterHit.least, a.monsterHit.most,
+                    a.winPct, a.secondWinPct);
+    }
+
+    std::printf("\n%d runs, %d random battles a floor\n", options.runs, options.fightsPerFloor);
     for (const auto& [number, s] : summary) {
         std::printf("\nfloor %d: level %.1f on arrival, %.1f before its scripted battles; gold %.0f\n", number,
                     s.entryLevel, s.bossLevel, s.goldAtBoss);
@@ -47,13 +78,37 @@ int main(int argc, char** argv) {
         std::printf("  random battles: %.1f%% won, %.1f%% of max HP lost each, %.2f defeats and %.2f trips home a run\n",
                     s.commonWinPct, s.hpLostPct, s.deaths, s.tripsHome);
         for (const auto& [enemy, pct] : s.monsterWinPct) {
-            std::printf("    %s won %5.1f%%, HP lost %5.1f%%\n", padded(datacheck::shown(tables.enemies[enemy].name), 20).c_str(),
-                        pct, s.monsterHpLostPct.at(enemy));
+            std::printf("    %s won %5.1f%%, HP lost %5.1f%%\n", name(enemy, 20).c_str(), pct, s.monsterHpLostPct.at(enemy));
         }
         for (const auto& [boss, pct] : s.bossWinPct) {
-            std::printf("  scripted: %s won %5.1f%% from full health, %.1f turns\n",
-                        padded(datacheck::shown(tables.enemies[boss].name), 20).c_str(), pct, s.bossTurns.at(boss));
+            std::printf("  scripted: %s won %5.1f%% from full health, %.1f turns\n", name(boss, 20).c_str(), pct,
+                        s.bossTurns.at(boss));
         }
     }
+
+    // The fair-fight goals, floor by floor, at the level the hero arrives with.
+    std::printf("\nGoals (first run's hero on arrival; deaths per random battle over all runs)\n");
+    std::printf("floor  level  max HP  won from full HP  deaths/battle  worst blow (of max HP)        bosses won\n");
+    bool allMet = true;
+    for (const auto& [number, s] : summary) {
+        int worstEnemy = 0, worst = 0;
+        for (const auto& [enemy, range] : s.worstBlow)
+            if (range.most > worst) worst = range.most, worstEnemy = enemy;
+        const double deathRate = s.battles > 0 ? s.deaths / s.battles : 0;
+        std::string bosses;
+        bool bossesMet = true;
+        for (const auto& [boss, pct] : s.bossWinPct) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%s%.0f%%", bosses.empty() ? "" : " ", pct);
+            bosses += text;
+            bossesMet = bossesMet && pct >= 60;
+        }
+        const bool met = s.arrivalWinPct >= 90 && deathRate < 1.0 / 50 && worst < s.arrivalMaxHp && bossesMet;
+        allMet = allMet && met;
+        std::printf("%5d  %5d  %6d  %15.1f%%  %13.3f  %3d %s %-14s %s  %s\n", number, s.arrivalLevel,
+                    s.arrivalMaxHp, s.arrivalWinPct, deathRate, worst, worst >= s.arrivalMaxHp ? "KILLS" : "     ",
+                    worstEnemy ? name(worstEnemy, 14).c_str() : "", bosses.c_str(), met ? "ok" : "MISSED");
+    }
+    std::printf("%s\n", allMet ? "every goal met" : "some goals missed");
     return 0;
 }

@@ -26,6 +26,18 @@ void newGame(Hero& hero, const DataTables& t) {
     if (first.learnSpell > 0) hero.spells.push_back(first.learnSpell);
 }
 
+// The hero at exactly `level`, as the level rules make him from a new game.
+void setLevel(Hero& hero, int level, const DataTables& t) {
+    Hero fresh;
+    newGame(fresh, t);
+    fresh.exp = level > 1 ? t.levels[std::min(level, kLevelRows) - 2].expToNext : 0;
+    raiseLevels(fresh, t);
+    hero.level = fresh.level, hero.exp = fresh.exp;
+    hero.hp = hero.maxHp = fresh.maxHp, hero.mp = hero.maxMp = fresh.maxMp;
+    hero.baseAp = fresh.baseAp, hero.baseAc = fresh.baseAc;
+    hero.spells = fresh.spells;
+}
+
 // Puts on carried equipment that is better than what is worn.
 void equipBest(Hero& hero, const DataTables& t) {
     for (std::size_t i = 0; i < hero.items.size();) {
@@ -179,12 +191,32 @@ std::map<int, FloorSummary> simulate(const std::string& dataDir, const DataTable
         for (const auto& [number, floor] : floors) {
             FloorSummary& s = summary[number];
             visitHideout(hero, t, number);
+            if (auto level = options.arrivalLevels.find(number); level != options.arrivalLevels.end())
+                setLevel(hero, level->second, t);
             s.entryLevel += hero.level;
             const FloorScripts& given = scripts[number];
             for (int item : given.itemsGiven)
                 if (hero.items.size() < 10) hero.items.push_back(item);
             hero.gold += given.goldGiven;
             equipBest(hero, t);
+            if (run == 0) {
+                s.arrivalLevel = hero.level;
+                s.arrivalMaxHp = hero.maxHp;
+                s.arrivalGear = gearText(hero, t);
+                int wins = 0, deaths = 0;
+                for (int k = 0; k < options.trials * 2; ++k) {
+                    Hero copy = hero;
+                    BattleResult r = fight(copy, drawEnemy(floor, number, t, dice), t, dice, false);
+                    wins += r.won ? 1 : 0;
+                    deaths += r.heroFell ? 1 : 0;
+                }
+                s.arrivalWinPct = 100.0 * wins / (options.trials * 2);
+                s.arrivalDeathPct = 100.0 * deaths / (options.trials * 2);
+                for (int e = 0; e < kEnemyRows; ++e) {
+                    if (t.enemies[e].commonFloor == number || t.enemies[e].weightedFloor == number)
+                        s.worstBlow[e] = monsterHits(hero, e, t, dice, 4000);
+                }
+            }
             int won = 0, fought = 0;
             double lost = 0;
             for (int i = 0; i < options.fightsPerFloor; ++i) {
@@ -210,6 +242,7 @@ std::map<int, FloorSummary> simulate(const std::string& dataDir, const DataTable
                     visitHideout(hero, t, number);
                 }
             }
+            s.battles += fought;
             s.commonWinPct += fought ? 100.0 * won / fought : 0;
             s.hpLostPct += fought ? lost / fought : 0;
             visitHideout(hero, t, number);
@@ -261,11 +294,41 @@ std::map<int, FloorSummary> simulate(const std::string& dataDir, const DataTable
     for (auto& [number, s] : summary) {
         double runs = options.runs;
         s.entryLevel /= runs, s.bossLevel /= runs, s.commonWinPct /= runs, s.hpLostPct /= runs;
-        s.deaths /= runs, s.tripsHome /= runs, s.goldAtBoss /= runs;
+        s.deaths /= runs, s.tripsHome /= runs, s.goldAtBoss /= runs, s.battles /= runs;
         for (auto& [boss, pct] : s.bossWinPct) pct /= runs;
         for (auto& [boss, turns] : s.bossTurns) turns /= runs;
     }
     return summary;
+}
+
+NewHeroProbe probeNewHero(const DataTables& t, int trials, std::uint64_t seed) {
+    NewHeroProbe probe;
+    Dice dice(seed);
+    Hero hero;
+    newGame(hero, t);
+    visitHideout(hero, t, 1);
+    probe.gear = gearText(hero, t);
+    probe.maxHp = hero.maxHp;
+    for (int e = 0; e < kEnemyRows; ++e) {
+        if (t.enemies[e].commonFloor != 1 && t.enemies[e].weightedFloor != 1) continue;
+        NewHeroProbe::Against& a = probe.monsters[e];
+        a.heroHit = heroHits(hero, e, t, dice, 2000);
+        a.monsterHit = monsterHits(hero, e, t, dice, 2000);
+        int wins = 0, seconds = 0, firsts = 0;
+        for (int k = 0; k < trials; ++k) {
+            Hero copy = hero;
+            BattleResult r = fight(copy, e, t, dice, false);
+            if (!r.won) continue;
+            ++wins;
+            // The next monster of the same kind, after what the camp spells mend.
+            ++firsts;
+            campHeal(copy, t, dice);
+            if (fight(copy, e, t, dice, false).won) ++seconds;
+        }
+        a.winPct = 100.0 * wins / trials;
+        a.secondWinPct = firsts ? 100.0 * seconds / firsts : 0;
+    }
+    return probe;
 }
 
 }  // namespace balance

@@ -30,13 +30,36 @@ struct FloorSummary {
     std::map<int, double> bossTurns;
     std::map<int, double> monsterWinPct;    // common monster -> % won from full health at boss time
     std::map<int, double> monsterHpLostPct;
+    // On arrival (first run): the hero's max HP, the floor's random battles
+    // fought from full health, and each monster's worst blow (criticals included).
+    int arrivalLevel = 0, arrivalMaxHp = 0;
+    std::string arrivalGear;
+    double arrivalWinPct = 0, arrivalDeathPct = 0;
+    std::map<int, HitRange> worstBlow;
+    double battles = 0;                     // random battles a run, for the deaths per battle
 };
+
+// A new hero on floor 1: level 1, with what the starting gold buys, against
+// each common monster of the floor.
+struct NewHeroProbe {
+    std::string gear;
+    int maxHp = 0;
+    struct Against {
+        HitRange heroHit, monsterHit;
+        double winPct = 0, secondWinPct = 0;   // one battle from full HP; the next one without healing
+    };
+    std::map<int, Against> monsters;
+};
+NewHeroProbe probeNewHero(const datacheck::DataTables& tables, int trials, std::uint64_t seed);
 
 struct PlaythroughOptions {
     int runs = 40;
     int fightsPerFloor = 16;
     int trials = 200;
     std::uint64_t seed = 1;
+    // Floor -> the level a hero arrives with (as a played game reports it); the
+    // simulated hero is set to it on arrival, keeping his gear and gold.
+    std::map<int, int> arrivalLevels;
 };
 
 std::map<int, FloorSummary> simulate(const std::string& dataDir, const datacheck::DataTables& tables,

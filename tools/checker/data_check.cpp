@@ -4,6 +4,7 @@
 #include "file_checks.h"
 #include "floor_checks.h"
 #include "floor_data.h"
+#include "reachability.h"
 #include "script_checks.h"
 #include "table_checks.h"
 
@@ -16,6 +17,7 @@ Report checkDataFolder(const std::string& dataDir, const CheckOptions& options) 
     std::map<int, FloorData> floors = readFloors(dataDir, report);
     checkTables(tables, static_cast<int>(floors.size()), report);
     checkFloors(floors, tables, dataDir, report);
+    checkReachability(floors, dataDir, report);
     ScriptUses uses;
     checkScripts(dataDir, floors, tables, report, uses);
     checkFiles(dataDir, tables, floors, uses, options.missingFilesAreWarnings, report);

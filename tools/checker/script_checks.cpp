@@ -221,7 +221,9 @@ private:
                 if (n < 1) error(line, what + "goldget の金額は 1 以上にしてください");
                 break;
             case Ref::Steps:
+                // The game takes a step of no cells as no move at all.
                 if (n < 0) error(line, what + "歩数は 0 以上にしてください");
+                else if (n == 0) report_.warning(file_, line, what + "step 0 では主人公は動きません (1 以上にしてください)");
                 break;
             case Ref::Coordinate:
                 if (n < 1 || n > kFloorSize - 2) error(line, what + "座標は 1 から 14 (外周の壁の内側) にしてください");

@@ -77,6 +77,9 @@ void checkMusicAndSounds(const DataTables& t, Report& report) {
     }
 }
 
+// Rows of the shops' buy list that show whole.
+constexpr int kShopListRows = 9;
+
 void checkItems(const DataTables& t, Report& report) {
     if (t.itemRows[0].defined()) {
         report.error(kItemFile, t.itemRows[0].line, "アイテム 0 は「アイテムなし」の印です。1 から番号をつけてください");
@@ -104,6 +107,15 @@ void checkItems(const DataTables& t, Report& report) {
         if (item.shopFloor > 0 && item.kind != 3) {
             if (item.price == 0) report.error(kItemFile, line, who + " は店に並びますが値段 (10 列目) が 0 です");
             ++sold[item.kind];
+            // The buy list draws its tenth row on the frame between the view
+            // and the message window, half hidden.
+            if (sold[item.kind] == kShopListRows + 1) {
+                report.warning(kItemFile, line,
+                               who + " は店に並ぶ " + std::to_string(kShopListRows + 1) + " 個目の品です (" +
+                                   std::to_string(item.shopFloor) + " 階から)。買う一覧の " +
+                                   std::to_string(kShopListRows + 1) + " 行目は枠に重なるので、店の品は " +
+                                   std::to_string(kShopListRows) + " 個までにしてください");
+            }
         }
     }
     const char* shops[5] = {"", "武器屋", "防具屋", "", "道具屋"};

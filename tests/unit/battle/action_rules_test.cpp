@@ -103,7 +103,7 @@ protected:
         kit::recording::queueRandom(c.randoms);
         if (c.heroActs) return battleRules::heroAction(c.actionNumber, actions, when, hero, monster);
         // A monster rotating through four copies of the move draws no choice roll.
-        monster.actions.fill(static_cast<std::int16_t>(c.actionNumber));
+        monster.actions.fill(static_cast<std::uint16_t>(c.actionNumber));
         monster.actionChances.fill(0);
         return battleRules::monsterTurn(actions, when, monster, hero);
     }
@@ -117,6 +117,10 @@ TEST_F(ActionRules, DeedsWithFixedRandomNumbers) {
         {"hero physical", true, attack, {49, 10, 1, 2, 3}, {99, 20, 3, 3, 3},
          {"アレンの技！", "スライムに32のダメージ！"}, {kSoundHit}, 32, nullptr,
          [](const HeroState&, const EnemyDef& m, const Report&) { EXPECT_EQ(m.hp, 8); }},
+        {"a monster of 40000 HP loses only the hit", true, attack, {49, 10, 1, 2, 3}, {99, 20, 3, 3, 3},
+         {"アレンの技！", "スライムに32のダメージ！"}, {kSoundHit}, 32,
+         [](HeroState&, EnemyDef& m, Circumstances&) { m.hp = m.maxHp = 40000; },
+         [](const HeroState&, const EnemyDef& m, const Report&) { EXPECT_EQ(m.hp, 39968); }},
         // roll 5 <= 10: spread of 5 + 2*20 = 45 -> 54, dice 3; armour and guard ignored
         {"hero critical doubles the attack, ignores guard", true, attack, {4, 20, 0, 0, 0}, {99, 20, 3, 3, 3},
          {"アレンの技！", "会心の一撃！", "スライムに57のダメージ！"}, {kSoundHit}, 57,

@@ -112,6 +112,15 @@ TEST_F(BattleEnd, GivingTheFoundItemUp) {
     EXPECT_EQ(game.scene, kSceneCell);  // back to the script that started the fight
 }
 
+TEST_F(BattleEnd, RewardsAbove32767ArePaidInFull) {
+    currentEnemy.expReward = 40000;
+    currentEnemy.goldReward = 50000;
+    update();
+    EXPECT_EQ(messageLines()[1], utf8("40000の経験値と50000ゴールドを"));
+    EXPECT_EQ(hero.exp, 40100u);
+    EXPECT_EQ(hero.gold, 50050u);
+}
+
 TEST_F(BattleEnd, AFoundItemWithRoomAndAPlainVictory) {
     currentEnemy.expReward = 10;
     update();
@@ -161,7 +170,10 @@ TEST_F(BattleEnd, DefeatShowsTheGameOverText) {
 }
 
 TEST_F(BattleEnd, DefeatReadsTheLastSaveBack) {
-    heroPosition = {3, 4, 5, 1};
+    // A save stands on a floor that has a map.
+    rec::begin(MORVAINE_FIXTURES "/battle/slime_data", saveDir);
+    battletest::nameSoundsAndMusic();
+    heroPosition = {1, 4, 5, 1};
     hero.hp = 25;
     ASSERT_TRUE(writeSave(2));
     hero.hp = 0;
@@ -173,7 +185,7 @@ TEST_F(BattleEnd, DefeatReadsTheLastSaveBack) {
     EXPECT_EQ(game.scene, kScenePass);
     EXPECT_EQ(playedEffects().back(), kSoundCompleted);
     EXPECT_EQ(hero.hp, 25);
-    EXPECT_EQ(heroPosition.floor, 3);
+    EXPECT_EQ(heroPosition.floor, 1);
 
     // A vanished save leaves the game-over text up; the next press tries again.
     game.scene = kSceneBattle;
@@ -183,7 +195,8 @@ TEST_F(BattleEnd, DefeatReadsTheLastSaveBack) {
     EXPECT_EQ(game.scenePhase, kPhaseDefeat);
 
     // A broken save is reported and leads to the title menu.
-    rec::begin(MORVAINE_FIXTURES, saveDir);
+    rec::begin(MORVAINE_FIXTURES "/battle/slime_data", saveDir);
+    battletest::nameSoundsAndMusic();
     std::filesystem::resize_file(saveDir + "/" + saveFileName(2), 100);
     lastSaveSlot = 2;
     press(kPadDecision);

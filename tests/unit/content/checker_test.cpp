@@ -151,3 +151,63 @@ TEST(Checker, MissingPicturesAreErrorsOnceTheArtIsThere) {
 }
 
 }  // namespace
+
+// The walk from the arriving stairs: a cell whose script always carries the hero
+// away (like a mirror that sends him back) blocks a corridor one cell wide, so the
+// stairs and the event beyond it are reported; a carry that waits for a question
+// leaves the way open.
+TEST(Checker, ReachabilityFollowsTheScriptsThatMoveTheHero) {
+    struct Case {
+        const char* name;
+        const char* script;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {"AlwaysWarps", "msg 鏡に映った自分が笑った！\nwait\nsound 11\nwarp 1 13", true},
+        {"WarpsWhenAsked", "msg 戻りますか？\nyesnochk\nwarp 1 13\nend", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dir = contentfixture::buildMinimal(std::string("reach_") + c.name);
+        // Event 3 in the corridor x = 1 at y = 5; event 4 at (5, 1), on the way to the stairs (14, 1).
+        contentfixture::editLine(dir, "dungeon_map/floor1.csv", 24, Edit::Replace, "0,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+        contentfixture::editLine(dir, "dungeon_map/floor1.csv", 20, Edit::Replace, "0,0,0,0,0,4,0,0,0,0,0,0,0,0,0,0");
+        contentfixture::editLine(dir, "shinario/event_1_3.txt", 0, Edit::Append, c.script);
+        contentfixture::editLine(dir, "shinario/event_1_4.txt", 0, Edit::Append, "msg 宝箱がある。");
+        const datacheck::Report report = datacheck::checkDataFolder(dir.string(), {true});
+        auto reported = [&](int line, const char* phrase) {
+            for (const auto& p : report.problems())
+                if (!p.warning && p.file == "dungeon_map/floor1.csv" && p.line == line &&
+                    p.text.find(kit::sjisToUtf8(phrase)) != std::string::npos)
+                    return true;
+            return false;
+        };
+        EXPECT_EQ(reported(3, "上り階段 (14, 1) へは"), c.blocked) << report.formatted();
+        EXPECT_EQ(reported(20, "イベント 4 のセル (5, 1) へは"), c.blocked) << report.formatted();
+        if (!c.blocked) {
+            EXPECT_EQ(report.errorCount(), 0) << report.formatted();
+        }
+    }
+}
+
+// The buy list shows nine rows whole; a tenth item on sale is warned about at its
+// row, nine are fine.
+TEST(Checker, ShopOfferingTenItemsIsWarnedAbout) {
+    for (int extra : {8, 9}) {
+        SCOPED_TRACE(extra);
+        const auto dir = contentfixture::buildMinimal("shop_" + std::to_string(extra));
+        std::string rows;
+        for (int k = 0; k < extra; ++k) rows += (k ? "\n" : "") + std::to_string(10 + k) + ",薬草,4,3,0,0,0,0,0,15,1,HPを回復する";
+        contentfixture::editLine(dir, "common_data/item.csv", 0, Edit::Append, rows);
+        const datacheck::Report report = datacheck::checkDataFolder(dir.string(), {true});
+        int itemWarnings = 0;
+        bool warned = false;
+        for (const auto& p : report.problems()) {
+            if (!p.warning || p.file != "common_data/item.csv") continue;
+            ++itemWarnings;
+            warned = warned || (p.line == 3 + 9 && p.text.find(kit::sjisToUtf8("10 個目")) != std::string::npos);
+        }
+        EXPECT_EQ(warned, extra == 9) << report.formatted();
+        EXPECT_EQ(itemWarnings, extra == 9 ? 1 : 0) << report.formatted();
+    }
+}

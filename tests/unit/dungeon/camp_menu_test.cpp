@@ -198,6 +198,7 @@ TEST_F(CampMenu, LoadingAnEmptySlotDoesNothingAtAll) {
 }
 
 TEST_F(CampMenu, LoadingASlotGoesBackIntoTheDungeonThroughThePassScene) {
+    data.write("dungeon_map/floor3.csv", "");   // a save stands on a floor that has a map
     heroPosition.floor = 3;
     heroPosition.posX = 9;
     ASSERT_TRUE(writeSave(2));

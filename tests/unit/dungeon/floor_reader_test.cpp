@@ -105,6 +105,16 @@ TEST_F(FloorReader, ReadsEveryBlockByItsRules) {
     }
 }
 
+TEST_F(FloorReader, AHeaderFieldWithoutANumberKeepsTheMusicItHeld) {
+    data.write("dungeon_map/floor1.csv", floorFile({}, {}, 21, 22, 23));
+    ASSERT_TRUE(loadFloor());
+    data.write("dungeon_map/floor1.csv", crlf({"0,0,0,0,0,0,abc,xyz,24", row()}));
+    ASSERT_TRUE(loadFloor());
+    EXPECT_EQ(floorMap.floorBgm, 21);
+    EXPECT_EQ(floorMap.commonBattleBgm, 22);
+    EXPECT_EQ(floorMap.weightedBattleBgm, 24);
+}
+
 TEST_F(FloorReader, AMissingFloorFileFails) {
     heroPosition.floor = 9;
     EXPECT_FALSE(loadFloor());

@@ -256,6 +256,20 @@ const FinishedScript kFinishedScripts[] = {
          EXPECT_EQ(heroPosition.posX, 15);
          EXPECT_EQ(heroPosition.posY, 9);
      }},
+    {"step 0, a negative step and a step at the edge are no move: the cell is done",
+     {"step 0", "step -3"},
+     [] {},
+     [](const EventCell&) {
+         EXPECT_EQ(heroPosition.posY, 9);
+         EXPECT_EQ(dungeonState.cellHandled, 1) << "the event must not start again while he stands";
+     }},
+    {"a step into the edge moves nothing",
+     {"step 1"},
+     [] { heroPosition.posX = 15; heroPosition.facing = 1; },
+     [](const EventCell&) {
+         EXPECT_EQ(heroPosition.posX, 15);
+         EXPECT_EQ(dungeonState.cellHandled, 1);
+     }},
     {"shoot on floor 4 drops the hero to floor 3 on the same cell",
      {"shoot", "flgon 1"},
      [] {},

@@ -21,6 +21,7 @@ class SaveSlots : public ::testing::Test {
 protected:
     void SetUp() override {
         frametest::freshGame(data.path(), saves.path());
+        data.write("dungeon_map/floor4.csv", "");   // a save stands on a floor that has a map
         itemDefs[4].apBonus = 6;
         itemDefs[4].sleepResistBonus = 10;
         itemDefs[6].acBonus = 3;

@@ -60,7 +60,8 @@ TEST(ReadNumber, ReadsLikeTheCLibraryAndStopsAtTheFirstOtherCharacter) {
     for (const Case& c : cases) {
         std::int32_t value = -1;
         EXPECT_EQ(tryReadNumber(c.field, value), c.isNumber) << c.field;
-        EXPECT_EQ(value, c.value) << c.field;
+        // A field without a number leaves the target as it was.
+        EXPECT_EQ(value, c.isNumber ? c.value : -1) << c.field;
         EXPECT_EQ(readNumber(c.field), c.value) << c.field;
     }
 }

@@ -174,8 +174,8 @@ TEST_F(TableFiles, EnemyActionMusicAndSoundColumns) {
     EXPECT_EQ((std::vector<int>{e.level, e.hp, e.maxHp, e.mp, e.maxMp, e.expReward, e.goldReward,
                                 e.attack, e.armorClass, e.magicDefense, e.sleepResist, e.sealResist}),
               (std::vector<int>{2, 30, 31, 4, 5, 12, 8, 9, 10, 11, 13, 14}));
-    EXPECT_EQ(e.actions, (std::array<std::int16_t, 4>{21, 22, 23, 24}));
-    EXPECT_EQ(e.actionChances, (std::array<std::int16_t, 4>{40, 30, 20, 10}));
+    EXPECT_EQ(e.actions, (std::array<std::uint16_t, 4>{21, 22, 23, 24}));
+    EXPECT_EQ(e.actionChances, (std::array<std::uint16_t, 4>{40, 30, 20, 10}));
     EXPECT_EQ(e.dropItem, 3);
     EXPECT_EQ(e.dropChance, 25);
     EXPECT_EQ(e.picture, "slime.png");
@@ -201,6 +201,17 @@ TEST_F(TableFiles, EnemyActionMusicAndSoundColumns) {
     EXPECT_EQ(kit::recording::pathOf(soundDefs[3].handle), "sound\\decide.wav");
     EXPECT_EQ(kit::recording::pathOf(soundDefs[4].handle), "sound\\ done.wav");
     EXPECT_EQ(soundDefs[5].handle, 0);
+}
+
+TEST_F(TableFiles, MonsterNumbersAbove32767StayPositive) {
+    writeTable("enemy_data.csv",
+               crlfLines({"8,巨人,40000,40000,65535,32768,40001,40000,50000,65535,33000,34000,0,0,1,1,1,1,"
+                          "0,0,0,0,0,0,giant.png,1,1,1"}));
+    ASSERT_TRUE(loadEnemyTable());
+    const EnemyDef& e = enemyDefs[8];
+    EXPECT_EQ((std::vector<int>{e.level, e.hp, e.maxHp, e.mp, e.maxMp, e.expReward, e.goldReward, e.attack,
+                                e.armorClass, e.magicDefense}),
+              (std::vector<int>{40000, 40000, 65535, 32768, 40001, 40000, 50000, 65535, 33000, 34000}));
 }
 
 TEST_F(TableFiles, ALineLongerThan1279BytesGoesOnAsTheNextLine) {

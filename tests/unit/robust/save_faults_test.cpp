@@ -23,6 +23,8 @@ class SaveFaults : public testing::Test {
 protected:
     void SetUp() override {
         robust::freshGame(data.path(), saves.path());
+        // The floors a save may stand on; a floor without its map is refused.
+        for (int floor : {2, 5}) data.write("dungeon_map/floor" + std::to_string(floor) + ".csv", "");
         hero.name = "ふるい";
         hero.level = 7;
         hero.hp = hero.maxHp = 50;
@@ -142,6 +144,12 @@ const BrokenSave kBrokenSaves[] = {
     {"the hero one cell off the floor", [](const std::string& good) { return good.substr(0, 204) + "\x10" + good.substr(205); },
      false},
     {"a fifth way to face", [](const std::string& good) { return good.substr(0, 208) + "\x04" + good.substr(209); }, false},
+    // A floor with no map would end the game at the load.
+    {"floor 0", [](const std::string& good) { return good.substr(0, 196) + std::string(4, '\0') + good.substr(200); }, false},
+    {"floor 7, which has no map", [](const std::string& good) { return good.substr(0, 196) + "\x07" + good.substr(197); },
+     false},
+    {"floor -3", [](const std::string& good) { return good.substr(0, 196) + "\xFD\xFF\xFF\xFF" + good.substr(200); },
+     false},
     {"84 bytes too long: the first 216 count", [](const std::string& good) { return good + std::string(84, '\xAA'); },
      true},
 };

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using testing_support::SceneDriver;
 using testing_support::TempFolder;
 using kit::Key;
@@ -181,17 +183,39 @@ TEST_F(Town, TooLittleGoldOrAFullPackIsToldAndNothingChanges) {
 }
 
 TEST_F(Town, APurchaseThatCannotCompleteIsRefusedAndTheGameGoesOn) {
-    openShop(kWeaponShop, kSceneShopBuy);
-    driver.tap(Key::Return);
-    ASSERT_EQ(game.yesNoPrompt, 1);
-    // The pack fills while the prompt is open: the trade can no longer complete.
-    hero.items.fill(5);
-    EXPECT_TRUE(driver.frame({Key::Return}));
-    ASSERT_EQ(kit::messageBoxLog().size(), 1u);
-    EXPECT_EQ(kit::messageBoxLog()[0], "アイテム購入に失敗しました。");
-    EXPECT_EQ(hero.gold, 300u);
-    EXPECT_EQ(game.yesNoPrompt, 0);
-    EXPECT_EQ(game.scene, kSceneShopBuy);
+    struct Case {
+        const char* name;
+        std::function<void()> beforeShop;
+        std::function<void()> whilePromptOpen;
+    };
+    const Case cases[] = {
+        // The pack fills while the prompt is open: the trade can no longer complete.
+        {"the pack fills", [] {}, [] { hero.items.fill(5); }},
+        // Row 0 is no item: the table that offers it is broken, the pack cannot take it.
+        {"the table offers item row 0", [] { setItem(0, "まぼろし", 1, 10, 1); }, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::size_t boxesBefore = kit::messageBoxLog().size();
+        c.beforeShop();
+        openShop(kWeaponShop, kSceneShopBuy);
+        driver.tap(Key::Return);
+        ASSERT_EQ(game.yesNoPrompt, 1);
+        c.whilePromptOpen();
+        EXPECT_TRUE(driver.frame({Key::Return}));
+        ASSERT_EQ(kit::messageBoxLog().size(), boxesBefore + 1);
+        EXPECT_EQ(kit::messageBoxLog().back(), "アイテム購入に失敗しました。");
+        EXPECT_EQ(hero.gold, 300u);
+        EXPECT_EQ(game.yesNoPrompt, 0);
+        EXPECT_EQ(game.scene, kSceneShopBuy);
+        // The window no longer asks the price of a trade that did not happen.
+        EXPECT_EQ(game.messageLines[0], "アイテム購入に失敗しました。");
+        EXPECT_EQ(game.messageLines[1], "");
+        itemDefs[0] = ItemDef{};
+        hero.items.fill(0);
+        driver.waitForUnlock();
+    }
 }
 
 TEST_F(Town, AnEmptyShopOnlyLetsThePlayerLeave) {
