@@ -12,7 +12,7 @@
 # symbolic link to it.
 set -euo pipefail
 
-link=$1
+link=$(realpath -m "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 
 # The source packages this script was written and tested against.
@@ -25,7 +25,7 @@ pins=(
 )
 # Raise when the recipe below changes what it builds.
 recipe=1
-key=$( (printf '%s\n' "${pins[@]}" "recipe $recipe"; emcc --version | head -1) | sha256sum | cut -c1-16)
+key=$( (printf '%s\n' "${pins[@]}" "recipe $recipe"; emcc --version | sed -n 1p) | sha256sum | cut -c1-16)
 cache_root=${MORVAINE_WEB_CACHE:-$HOME/.cache/morvaine-web}
 cache=$cache_root/deps-$key
 prefix=$cache/prefix

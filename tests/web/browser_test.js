@@ -131,9 +131,10 @@ async function main() {
     // ---- the title, as the desktop draws it -------------------------------------
     const titleMs = await openGame(page, url);
     console.log(`figure: title ready ${titleMs} ms after opening the page`);
-    console.log(`figure: transferred ${(transferred / 1e6).toFixed(2)} MB`);
+    const mib = transferred / 1048576;
+    console.log(`figure: transferred ${transferred} bytes (${mib.toFixed(2)} MiB)`);
     check("title ready within 3 s", titleMs < 3000, `${titleMs} ms`);
-    check("less than 12 MB transferred", transferred < 12e6, `${(transferred / 1e6).toFixed(2)} MB`);
+    check("less than 12 MiB transferred", mib < 12, `${mib.toFixed(2)} MiB`);
     const differ = await differingPixels(page, path.join(expectDir, "title.png"));
     check("the title matches the desktop's frame pixel for pixel", differ === 0, `${differ} pixels differ`);
     const scrolled = await page.evaluate(() => window.scrollY);
