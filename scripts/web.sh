@@ -35,6 +35,9 @@ fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build -j2 --target content_data artgen > /dev/null
 
+# emcc's JavaScript tools need Debian's node modules (acorn), which a node
+# from outside Debian does not look for by itself.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 out=build-web
 mkdir -p "$out"
 bash scripts/web-deps.sh "$out/deps"
