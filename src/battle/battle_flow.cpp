@@ -88,6 +88,7 @@ void enterBattle() {
     releaseHandle(game.scenePicture);
     game.scenePicture = kit::loadPicture(formatted("monster\\%s", currentEnemy.picture.c_str()));
     battleState.battleTurn = 1;
+    battleState.directionsHeldAtStart = game.padBits & (kPadUp | kPadDown | kPadLeft | kPadRight);
 }
 
 // ---- step 1: the phase's own work ------------------------------------------------------
@@ -133,29 +134,35 @@ void phaseWork() {
 
 // ---- step 2: cursor keys ----------------------------------------------------------------
 
+// A direction pressed for the cursor: not one still held from before the battle.
+bool cursorPressed(PadBits direction) {
+    return (battleState.directionsHeldAtStart & direction) == 0 && pressed(direction);
+}
+
 void moveCursor() {
+    battleState.directionsHeldAtStart &= game.padBits;   // a released direction is free again
     if (!phaseHasCursor()) return;
     const CursorBounds bounds = cursorBounds();
-    if (pressed(kPadUp)) {
+    if (cursorPressed(kPadUp)) {
         game.cursor = game.cursor <= 0 ? bounds.lastLine : game.cursor - 1;
         playSound(kSoundCursor);
         lockInput();
     }
-    if (pressed(kPadDown)) {
+    if (cursorPressed(kPadDown)) {
         // A cursor left below the last line (after a cancelled list) comes back to the top.
         game.cursor = game.cursor >= bounds.lastLine ? 0 : game.cursor + 1;
         playSound(kSoundCursor);
         lockInput();
     }
     const bool severalPages = bounds.lastPage > 0;
-    if (pressed(kPadLeft)) {
+    if (cursorPressed(kPadLeft)) {
         game.listPage = game.listPage <= 0 ? bounds.lastPage : game.listPage - 1;
         if (severalPages) {
             playSound(kSoundCursor);
             lockInput();
         }
     }
-    if (pressed(kPadRight)) {
+    if (cursorPressed(kPadRight)) {
         game.listPage = game.listPage >= bounds.lastPage ? 0 : game.listPage + 1;
         if (severalPages) {
             playSound(kSoundCursor);

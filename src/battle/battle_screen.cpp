@@ -19,6 +19,7 @@ constexpr int kCommandY = 304;
 constexpr int kListY = 288;
 constexpr int kRowHeight = 32;
 constexpr int kListLines = 5;
+constexpr int kItemPages = 2;            // ten item slots, five to a page
 constexpr int kIconX = 376;
 constexpr int kItemNameX = 392;
 constexpr int kSpellNameX = 376;
@@ -42,6 +43,7 @@ void drawItemList() {
         kit::drawText(kItemNameX, y, itemDefs[static_cast<std::size_t>(item)].name);
     }
     kit::drawPicture(kCursorX, kListY + kRowHeight * game.cursor, game.cursorPicture);
+    drawPageMark(game.listPage, kItemPages);
     // An empty slot shows item 0's description, which the item table leaves empty.
     const int selected = itemInSlot(game.listPage * kListLines + game.cursor);
     drawHelpLine(itemDefs[static_cast<std::size_t>(selected)].description);
@@ -54,7 +56,7 @@ int spellAt(const std::array<int, 12>& spells, int position) {
 
 void drawSpellList() {
     std::array<int, 12> spells{};
-    listSpells(spells, kBattleSpellContext);
+    const int spellCount = listSpells(spells, kBattleSpellContext);
     for (int i = 0; i < kListLines; ++i) {
         const int spell = spellAt(spells, game.listPage * kListLines + i);
         if (spell == 0 || spell >= kActionRows) continue;
@@ -67,6 +69,7 @@ void drawSpellList() {
     const int selected = spellAt(spells, game.listPage * kListLines + game.cursor);
     drawHelpLine(actionDefs[static_cast<std::size_t>(selected < kActionRows ? selected : 0)].description);
     kit::drawPicture(kCursorX, kListY + kRowHeight * game.cursor, game.cursorPicture);
+    drawPageMark(game.listPage, spellCount > kListLines ? 2 : 1);
 }
 
 // After the last blow the monster is gone from the view.

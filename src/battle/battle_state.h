@@ -1,6 +1,7 @@
 // The monster of the current battle and the battle's own variables.
 #pragma once
 
+#include "frame/game_data.h"
 #include "frame/tables.h"
 
 #include <cstdint>
@@ -36,6 +37,9 @@ struct BattleState {
     std::int32_t levelUps = 0;
     std::int32_t learnedSpell = 0;
     std::int32_t droppedItem = 0;
+    // Directions already held when the battle began (a walk that ran into
+    // it): they move no cursor until released.
+    PadBits directionsHeldAtStart = 0;
 };
 extern BattleState battleState;
 

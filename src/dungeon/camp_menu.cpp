@@ -196,6 +196,7 @@ void drawItems() {
         kit::drawText(kItemNameX, rowY(row), def.name);
     }
     drawCursor(kListY);
+    drawPageMark(game.listPage, campLimits(kCampItems, game.listPage, 0).lastPage + 1);
     const int slot = entryUnderCursor();
     if (slot >= 0 && slot < static_cast<int>(hero.items.size()) && hero.items[slot] != 0)
         drawHelpLine(itemDefs[hero.items[slot]].description);
@@ -211,6 +212,7 @@ void drawSpells() {
         // The unit reads MP whatever the spell is paid with.
         kit::drawText(kSpellCostX, rowY(row), formatted(":%3d%s", action.cost, "MP"));
     }
+    drawPageMark(game.listPage, campLimits(kCampMagic, game.listPage, spells.count).lastPage + 1);
     const int entry = entryUnderCursor();
     if (entry >= 0 && entry < spells.count) drawHelpLine(actionDefs[spells.list[entry]].description);
     drawCursor(kListY);
@@ -241,6 +243,7 @@ void drawValuables() {
         if (treasure) kit::drawText(kMenuX, rowY(row), treasure->name);
     }
     drawCursor(kListY);
+    drawPageMark(game.listPage, campLimits(kCampValuables, game.listPage, 0).lastPage + 1);
     if (const TreasureDef* treasure = valuableIn(entryUnderCursor())) drawHelpLine(treasure->description);
 }
 

@@ -91,6 +91,25 @@ bool readFloorFile(kit::TextFile& file) {
     return true;
 }
 
+// Stairs and the exit seen in the view. A floor without stairs down keeps
+// none of their pictures in memory.
+void loadFeaturePictures(int floor) {
+    static constexpr const char* kFeatureNames[] = {"stairs_up", "stairs_down", "exit"};
+    for (int feature = 0; feature < 3; ++feature) {
+        bool onThisFloor = false;
+        for (const auto& row : floorMap.cellKind)
+            for (std::int32_t kind : row) onThisFloor = onThisFloor || kind == kCellStairsUp + feature;
+        for (int depth = 0; depth < 3; ++depth)
+            for (int lateral = 0; lateral < 3; ++lateral) {
+                kit::Handle& picture = floorMap.featurePictures[feature][depth][lateral];
+                releaseHandle(picture);
+                if (onThisFloor && !(depth == 0 && lateral == 1))
+                    picture = kit::loadPicture(
+                        formatted("image\\floor%d\\%s_%d_%d.png", floor, kFeatureNames[feature], lateral, depth));
+            }
+    }
+}
+
 void loadFloorPictures(int floor) {
     for (kit::Handle& tile : floorMap.mapTiles) releaseHandle(tile);
     std::vector<kit::Handle> tiles;
@@ -110,6 +129,7 @@ void loadFloorPictures(int floor) {
                 kit::loadPicture(formatted("image\\floor%d\\door_%d_%d.png", floor, lateral, depth));
         }
     }
+    loadFeaturePictures(floor);
     releaseHandle(floorMap.ceilingPicture);
     floorMap.ceilingPicture = kit::loadPicture(formatted("image\\floor%d\\tenjou.png", floor));
     releaseHandle(floorMap.floorPicture);

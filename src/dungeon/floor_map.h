@@ -27,6 +27,9 @@ struct FloorMap {
     std::array<kit::Handle, 8> mapTiles{};
     std::array<std::array<kit::Handle, 3>, 3> wallPictures{};  // [depth][lateral]
     std::array<std::array<kit::Handle, 3>, 3> doorPictures{};  // [depth][lateral]
+    // Stairs up, stairs down and the exit standing in a cell, by the cell's
+    // kind less kCellStairsUp; loaded only for the kinds the floor holds.
+    std::array<std::array<std::array<kit::Handle, 3>, 3>, 3> featurePictures{};  // [feature][depth][lateral]
     kit::Handle ceilingPicture = 0;
     kit::Handle floorPicture = 0;
     std::array<std::uint8_t, kFloorFlagCount> floorFlags{};

@@ -63,6 +63,9 @@ bool drawView() {
             const int kind = floorMap.cellKind[y][x];
             if (kind == kCellWall) kit::drawPicture(kViewX, kViewY, floorMap.wallPictures[depth][lateral]);
             if (kind == kCellDoor) kit::drawPicture(kViewX, kViewY, floorMap.doorPictures[depth][lateral]);
+            // Stairs and the way out stand in their cell, where a block would.
+            if (kind >= kCellStairsUp && kind <= kCellExit)
+                kit::drawPicture(kViewX, kViewY, floorMap.featurePictures[kind - kCellStairsUp][depth][lateral]);
         }
     }
     return true;

@@ -41,7 +41,8 @@ std::string commandLineUsage() {
            "  --read-spell SPELL     check an inheritance spell written down, then stop\n"
            "  --version              print the game's version\n"
            "  --help                 print this list\n"
-           "Keys while playing: F1 settings, F2 frame rate, F11 fullscreen, F12 screenshot.\n";
+           "Keys while playing: F1 settings (and quit), F2 frame rate, F11 fullscreen, F12 screenshot,\n"
+           "Tab (held) fast-forward.\n";
 }
 
 std::string versionText() { return std::string("Morvaine ") + MORVAINE_VERSION; }

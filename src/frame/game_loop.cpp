@@ -45,6 +45,20 @@ bool loadGameData() {
     game.frontPicture = 0;
     clearMessageLines();
 
+    // A data folder that is not the game's would fail at its first table; say
+    // where the game looked instead, and how to point it elsewhere.
+    if (!kit::dataFolderExists("common_data")) {
+        showError(("データフォルダの読み込みに失敗しました。\n" + kit::utf8ToSjis(kit::dataFolder()) +
+                   " にゲームのデータがありません。\n--data フォルダ で別のフォルダを指定できます。")
+                      .c_str());
+        return false;
+    }
+    // Without a face that draws Japanese every text would stay blank.
+    if (!kit::textFontReady()) {
+        showError("フォント（font\\ipag.ttf）の読み込みに失敗しました。\n"
+                  "日本語のフォントがデータフォルダにもシステムにもありません。");
+        return false;
+    }
     readButtonConfig();
     if (!loadTables()) return false;
     loadSharedPictures();

@@ -116,3 +116,26 @@ void drawYesNoPrompt(int choice) {
     kit::drawText(kYesNoX, kNoY, "いいえ", kit::kWhite);
     kit::drawPicture(kYesNoCursorX, kYesY + (kNoY - kYesY) * choice, game.cursorPicture);
 }
+
+namespace {
+
+// A small filled triangle pointing left (-1) or right (+1), drawn as one-pixel
+// lines: the triangles are not in the Shift-JIS character set.
+void drawPageTriangle(int x, int y, int direction, kit::Color color) {
+    constexpr int kHalfHeight = 5;
+    for (int column = 0; column <= kHalfHeight; ++column) {
+        const int lineX = direction < 0 ? x + column : x + kHalfHeight - column;
+        kit::drawBox(lineX, y + kHalfHeight - column, lineX, y + kHalfHeight + column, color);
+    }
+}
+
+}  // namespace
+
+void drawPageMark(int page, int pageCount) {
+    if (pageCount < 2) return;
+    constexpr int kTextX = kPageMarkX + 12;
+    const std::string mark = formatted("%d/%d", page + 1, pageCount);
+    drawPageTriangle(kPageMarkX, kPageMarkY + 3, -1, kit::kWhite);
+    kit::drawText(kTextX, kPageMarkY, mark);
+    drawPageTriangle(kTextX + 8 * static_cast<int>(mark.size()) + 4, kPageMarkY + 3, +1, kit::kWhite);
+}

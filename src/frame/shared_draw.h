@@ -30,5 +30,12 @@ bool drawHelpLine(const std::string& text);
 bool drawStatusWindow();
 // Frame picture at (0, 0) after clearing the back buffer.
 void drawFrame();
+// The page mark of a list with more than one page: "1/2" between a left and
+// a right triangle, between the frame's divider and the lists' first row (it
+// covers nothing the lists, the status panel or the help line draw). Nothing
+// for a one-page list.
+inline constexpr int kPageMarkX = 560;
+inline constexpr int kPageMarkY = 273;
+void drawPageMark(int page, int pageCount);
 // "はい" / "いいえ" with the cursor on row `choice` (0 yes, 1 no).
 void drawYesNoPrompt(int choice);

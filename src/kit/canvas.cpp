@@ -53,21 +53,40 @@ SDL_Surface* loadDrawable(const std::string& filePath) {
     return surface;
 }
 
+// The face in `file` at `size` pixels, when it opens and draws kana and kanji.
+TTF_Font* openJapaneseFace(const std::string& file, int size) {
+    if (file.empty()) return nullptr;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    if (font && (!TTF_GlyphIsProvided32(font, 0x3042) || !TTF_GlyphIsProvided32(font, 0x52C7))) {   // あ, 勇
+        TTF_CloseFont(font);
+        font = nullptr;
+    }
+    return font;
+}
+
 std::uint32_t packColor(Color c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
 
 }  // namespace
 
-Canvas::Canvas(Handle& nextHandle) : nextHandle_(nextHandle) {
+Canvas::Canvas(Handle& nextHandle, const std::string& shippedFontFile) : nextHandle_(nextHandle) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
     if (!surface_) return;
     target_ = surface_;
     IMG_Init(IMG_INIT_PNG);
     ttfStarted_ = TTF_Init() == 0;
-    fontFile_ = findGothicFontFile();
-    if (fontFile_.empty())
-        std::fprintf(stderr, "morvaine: no Japanese Gothic font found (install fonts-ipafont-gothic); texts stay blank\n");
-    else if (ttfStarted_)
-        fonts_[kDefaultFont] = TTF_OpenFont(fontFile_.c_str(), kDefaultFontSize);
+    // The face shipped in the data folder first, so that the game looks the
+    // same on every machine; the machine's own face only when it is missing.
+    if (ttfStarted_) {
+        TTF_Font* font = openJapaneseFace(shippedFontFile, kDefaultFontSize);
+        if (font) {
+            fontFile_ = shippedFontFile;
+        } else {
+            fontFile_ = findGothicFontFile();
+            font = openJapaneseFace(fontFile_, kDefaultFontSize);
+        }
+        if (font) fonts_[kDefaultFont] = font;
+        else fontFile_.clear();
+    }
     clear();
 }
 

@@ -21,13 +21,17 @@ class Canvas {
 public:
     // `nextHandle` is shared with the sound bank so that every handle names
     // exactly one thing.
-    explicit Canvas(Handle& nextHandle);
+    // `shippedFontFile` is the face to draw text with; the machine's own
+    // Japanese Gothic face serves when it cannot be opened or lacks kana.
+    Canvas(Handle& nextHandle, const std::string& shippedFontFile);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
     // False when the surface or the font library cannot be set up.
     bool ready() const { return surface_ != nullptr; }
+    // True when a face that draws Japanese was opened.
+    bool fontReady() const { return fonts_.count(0) > 0; }
     SDL_Surface* surface() { return surface_; }
 
     void clear();

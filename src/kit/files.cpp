@@ -130,6 +130,13 @@ bool dataFileExists(const std::string& dataPath) {
     return detail::isRegularFile(detail::dataFilePath(dataPath));
 }
 
+bool dataFolderExists(const std::string& dataPath) {
+    std::error_code error;
+    return fs::is_directory(detail::dataFilePath(dataPath), error);
+}
+
+std::string dataFolder() { return detail::folders().data; }
+
 bool readDataFile(const std::string& dataPath, std::string& bytes) {
     return detail::readWholeFile(detail::dataFilePath(dataPath), bytes, SIZE_MAX);
 }

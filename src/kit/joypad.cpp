@@ -92,6 +92,10 @@ std::uint32_t Joypad::buttons() const {
     return bits;
 }
 
+bool Joypad::fastForwardHeld() const {
+    return controller_ && SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) != 0;
+}
+
 int Joypad::hat() const {
     if (!joystick_ || controller_ || SDL_JoystickNumHats(joystick_) < 1) return -1;
     switch (SDL_JoystickGetHat(joystick_, 0)) {

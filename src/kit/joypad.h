@@ -23,6 +23,8 @@ public:
     std::uint32_t buttons() const;
     // The first hat in hundredths of a degree; -1 centred or absent.
     int hat() const;
+    // The right shoulder button of a game controller: fast-forward while held.
+    bool fastForwardHeld() const;
 
 private:
     void openFirst();

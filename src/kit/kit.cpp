@@ -73,6 +73,7 @@ void freeHandle(Handle handle) {
 }
 void drawBox(int x1, int y1, int x2, int y2, Color color) { current().drawBox(x1, y1, x2, y2, color); }
 void drawText(int x, int y, const std::string& sjis, Color color) { current().drawText(x, y, sjis, color); }
+bool textFontReady() { return current().textFontReady(); }
 Handle createFont(int size) { return current().createFont(size); }
 void drawTextWithFont(int x, int y, const std::string& sjis, Color color, Handle font) {
     current().drawTextWithFont(x, y, sjis, color, font);

@@ -98,6 +98,12 @@ void freeHandle(Handle handle);
 void drawBox(int x1, int y1, int x2, int y2, Color color);
 // Text in the default font (Japanese Gothic, 16 px), no edge.
 void drawText(int x, int y, const std::string& sjis, Color color = kWhite);
+// The data file of the face every text is drawn with; the machine's own
+// Japanese Gothic face serves only when this one is missing or unusable.
+inline constexpr const char* kShippedFontPath = "font\\ipag.ttf";
+// False when no face that draws Japanese could be opened, neither the data
+// folder's nor the machine's: every text would stay blank.
+bool textFontReady();
 // A font handle: a Japanese Gothic face at `size` pixels, plain style.
 Handle createFont(int size);
 void drawTextWithFont(int x, int y, const std::string& sjis, Color color, Handle font);
@@ -127,6 +133,10 @@ private:
 };
 
 bool dataFileExists(const std::string& dataPath);
+// True when the data path names a folder ("common_data").
+bool dataFolderExists(const std::string& dataPath);
+// The data folder as the command line named it (UTF-8), for messages.
+std::string dataFolder();
 // The whole data file; false when it cannot be read.
 bool readDataFile(const std::string& dataPath, std::string& bytes);
 

@@ -33,6 +33,7 @@ public:
     virtual void freeHandle(Handle handle) = 0;
     virtual void drawBox(int x1, int y1, int x2, int y2, Color color) = 0;
     virtual void drawText(int x, int y, const std::string& sjis, Color color) = 0;
+    virtual bool textFontReady() = 0;
     virtual Handle createFont(int size) = 0;
     virtual void drawTextWithFont(int x, int y, const std::string& sjis, Color color,
                                   Handle font) = 0;

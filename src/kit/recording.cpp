@@ -83,6 +83,7 @@ public:
         call.color = color;
         calls.push_back(call);
     }
+    bool textFontReady() override { return true; }
     Handle createFont(int size) override { return remember("font:" + std::to_string(size)); }
     void drawTextWithFont(int x, int y, const std::string& sjis, Color color, Handle font) override {
         if (font <= 0) return;

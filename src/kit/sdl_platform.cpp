@@ -3,7 +3,7 @@
 namespace kit::detail {
 
 SdlPlatform::SdlPlatform(const Options& options, bool wantAudioDevice)
-    : canvas_(nextHandle_), sounds_(nextHandle_, wantAudioDevice), random_(options.seed) {}
+    : canvas_(nextHandle_, dataFilePath(kShippedFontPath)), sounds_(nextHandle_, wantAudioDevice), random_(options.seed) {}
 
 Handle SdlPlatform::loadPicture(const std::string& dataPath) {
     return canvas_.loadPicture(dataFilePath(dataPath));

@@ -36,6 +36,7 @@ public:
     void drawText(int x, int y, const std::string& sjis, Color color) override {
         canvas_.drawText(x, y, sjis, color, 0);
     }
+    bool textFontReady() override { return canvas_.fontReady(); }
     Handle createFont(int size) override { return canvas_.createFont(size); }
     void drawTextWithFont(int x, int y, const std::string& sjis, Color color, Handle font) override {
         if (font > 0) canvas_.drawText(x, y, sjis, color, font);

@@ -51,6 +51,7 @@ WindowSettings parseSettings(const std::string& text) {
         else if (key == "fullscreen") readBool(value, settings.fullscreen);
         else if (key == "show_frame_rate") readBool(value, settings.showFrameRate);
         else if (key == "pause_when_unfocused") readBool(value, settings.pauseWhenUnfocused);
+        else if (key == "fast_forward") readBool(value, settings.fastForward);
     }
     return settings;
 }
@@ -63,7 +64,8 @@ std::string formatSettings(const WindowSettings& s) {
         << "scale=" << s.scale << "\n"
         << "fullscreen=" << (s.fullscreen ? 1 : 0) << "\n"
         << "show_frame_rate=" << (s.showFrameRate ? 1 : 0) << "\n"
-        << "pause_when_unfocused=" << (s.pauseWhenUnfocused ? 1 : 0) << "\n";
+        << "pause_when_unfocused=" << (s.pauseWhenUnfocused ? 1 : 0) << "\n"
+        << "fast_forward=" << (s.fastForward ? 1 : 0) << "\n";
     return out.str();
 }
 

@@ -13,6 +13,7 @@ struct WindowSettings {
     bool fullscreen = false;
     bool showFrameRate = false;
     bool pauseWhenUnfocused = true;
+    bool fastForward = true;        // Tab (or the pad's right shoulder) held runs the game 3x
 
     bool operator==(const WindowSettings&) const = default;
 };

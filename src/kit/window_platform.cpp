@@ -1,8 +1,9 @@
 // The window back end: the canvas shown in a resizable window at a
 // whole-number scale, keyboard and joypad 1, sound on a real device where one
 // opens, and the player's own comforts (F1 settings, F2 frame rate,
-// F11 / Alt+Enter fullscreen, F12 screenshots).
+// F11 / Alt+Enter fullscreen, F12 screenshots, Tab fast-forward).
 #include "kit/joypad.h"
+#include "kit/keyboard_router.h"
 #include "kit/sdl_platform.h"
 #include "kit/settings.h"
 #include "kit/settings_overlay.h"
@@ -20,11 +21,11 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kTitleBarGuess = 64;
-
-constexpr SDL_Scancode kKeyScancodes[] = {
-    SDL_SCANCODE_UP,  SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT,   SDL_SCANCODE_RIGHT,  SDL_SCANCODE_KP_8,
-    SDL_SCANCODE_KP_2, SDL_SCANCODE_KP_4, SDL_SCANCODE_KP_6,  SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE,
-    SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT, SDL_SCANCODE_ESCAPE};
+// Fast-forward: game frames run per frame shown. Every rule still counts game
+// frames, so only the player's wait gets shorter.
+constexpr int kFastForwardFrames = 3;
+// How long the screenshot notice stays, in frames shown (two seconds).
+constexpr int kNoticeFrames = 120;
 
 std::uint64_t timeSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -63,6 +64,10 @@ private:
     void saveSettings(const WindowSettings& before);
     void toggleFullscreen();
     void takeScreenshot();
+    // The desktop layer's part of a key press.
+    void actOnKey(DesktopKey action, const SDL_Keysym& key);
+    bool fastForwarding() const;
+    void drawNotice();
     int largestScale() const;
     int shownScale() const;
 
@@ -71,6 +76,12 @@ private:
     Joypad joypad_;
     SettingsOverlay overlay_;
     ReplayWriter recorder_;
+    KeyboardRouter keys_;
+    bool focusRegained_ = false;
+    int framesSinceShown_ = 0;
+    // A short line over the picture (never in it): the screenshot's file.
+    std::string notice_;
+    int noticeFramesLeft_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -138,7 +149,7 @@ bool WindowPlatform::open(const Options& options) {
         std::fprintf(stderr, "morvaine: cannot create the window: %s\n", SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
+    SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
     if (SDL_Surface* icon = IMG_Load(dataFilePath("image\\icon.png").c_str())) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
@@ -203,8 +214,27 @@ void WindowPlatform::takeScreenshot() {
     std::string name = std::string("morvaine_") + stamp + ".png";
     for (int n = 2; saveFileExists(name); ++n) name = std::string("morvaine_") + stamp + "_" + std::to_string(n) + ".png";
     const std::string path = saveFilePath(name);
-    if (canvas_.saveScreenshot(path)) std::fprintf(stderr, "morvaine: screenshot saved as %s\n", path.c_str());
-    else std::fprintf(stderr, "morvaine: cannot save the screenshot %s\n", path.c_str());
+    // The notice is drawn over the shown picture only, so it is never in the file.
+    if (canvas_.saveScreenshot(path)) {
+        std::fprintf(stderr, "morvaine: screenshot saved as %s\n", path.c_str());
+        notice_ = "スクリーンショットを保存しました: " + path;
+    } else {
+        std::fprintf(stderr, "morvaine: cannot save the screenshot %s\n", path.c_str());
+        notice_ = "スクリーンショットを保存できませんでした: " + path;
+    }
+    noticeFramesLeft_ = kNoticeFrames;
+    mustRedraw_ = true;
+}
+
+void WindowPlatform::drawNotice() {
+    // A strip over the bottom edge of the frame, clear of every text the game draws.
+    constexpr int kNoticeY = kScreenHeight - 16;
+    canvas_.fillRect(0, kNoticeY, kScreenWidth, 16, Color{0, 0, 0});
+    canvas_.drawText(4, kNoticeY, utf8ToSjis(notice_), kYellow, 0);
+}
+
+bool WindowPlatform::fastForwarding() const {
+    return settings_.fastForward && (keys_.fastForwardHeld() || joypad_.fastForwardHeld());
 }
 
 bool WindowPlatform::handleEvent(const SDL_Event& event) {
@@ -213,51 +243,64 @@ bool WindowPlatform::handleEvent(const SDL_Event& event) {
     case SDL_QUIT: closing_ = true; return false;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost_ = true;
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusLost_ = false;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            focusLost_ = false;
+            focusRegained_ = true;
+        }
         mustRedraw_ = true;   // shown, exposed, resized, moved: draw the picture afresh
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: mustRedraw_ = true; break;
-    case SDL_KEYDOWN: {
-        if (event.key.repeat && event.key.keysym.sym != SDLK_UP && event.key.keysym.sym != SDLK_DOWN &&
-            event.key.keysym.sym != SDLK_LEFT && event.key.keysym.sym != SDLK_RIGHT)
-            break;
-        const SDL_Keycode key = event.key.keysym.sym;
-        if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) {
-            if (!event.key.repeat) toggleFullscreen();
-        } else if (key == SDLK_F12) {
-            if (!event.key.repeat) takeScreenshot();
-        } else if (key == SDLK_F2 && !overlay_.isOpen()) {
-            const WindowSettings before = settings_;
-            settings_.showFrameRate = !settings_.showFrameRate;
-            saveSettings(before);
-            mustRedraw_ = true;
-        } else if (overlay_.isOpen()) {
-            const WindowSettings before = settings_;
-            if (overlay_.handleKey(key, settings_, largestScale())) {
-                applySettings(true);
-                saveSettings(before);
-            }
-            mustRedraw_ = true;
-        } else if (key == SDLK_F1) {
-            overlay_.open();
-            mustRedraw_ = true;
-        }
-        break;
-    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: actOnKey(keys_.handle(event.key, overlay_.isOpen()), event.key.keysym); break;
     }
     return true;
 }
 
+void WindowPlatform::actOnKey(DesktopKey action, const SDL_Keysym& key) {
+    switch (action) {
+    case DesktopKey::None:
+    case DesktopKey::FastForward: break;
+    case DesktopKey::Fullscreen: toggleFullscreen(); break;
+    case DesktopKey::Screenshot: takeScreenshot(); break;
+    case DesktopKey::FrameRate: {
+        const WindowSettings before = settings_;
+        settings_.showFrameRate = !settings_.showFrameRate;
+        saveSettings(before);
+        mustRedraw_ = true;
+        break;
+    }
+    case DesktopKey::Settings:
+        overlay_.open();
+        mustRedraw_ = true;
+        break;
+    case DesktopKey::Panel: {
+        const WindowSettings before = settings_;
+        switch (overlay_.handleKey(key.sym, settings_, largestScale())) {
+        case SettingsOverlay::Outcome::Nothing: break;
+        case SettingsOverlay::Outcome::SettingsChanged:
+            applySettings(true);
+            saveSettings(before);
+            break;
+        case SettingsOverlay::Outcome::Quit:
+            overlay_.close();
+            closing_ = true;   // as if the window were closed: the game ends without saving
+            break;
+        }
+        // The key that closed the panel, and any other still down, belongs to
+        // the panel until it is released.
+        if (!overlay_.isOpen()) keys_.holdBackAllDown();
+        mustRedraw_ = true;
+        break;
+    }
+    }
+}
+
 void WindowPlatform::readHeldInput() {
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    // Alt+Enter switches fullscreen: that Return is not the game's.
-    const bool altHeld = keys[SDL_SCANCODE_LALT] || keys[SDL_SCANCODE_RALT];
     held_ = {};
+    const std::uint32_t keys = keys_.takeFrame();
     // In the background or behind the panel the game sees nothing held.
-    if (!focusLost_ && !overlay_.isOpen())
-        for (int k = 0; k < static_cast<int>(std::size(kKeyScancodes)); ++k)
-            if (keys[kKeyScancodes[k]] && !(altHeld && static_cast<Key>(k) == Key::Return)) held_.keys |= 1u << k;
+    if (!focusLost_ && !overlay_.isOpen()) held_.keys = keys;
     held_.pad = joypad_.buttons();
     held_.hat = joypad_.hat();
 }
@@ -266,8 +309,16 @@ bool WindowPlatform::pumpMessages() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         if (!handleEvent(event)) return false;
+    if (closing_) return false;
     if (overlay_.isOpen() || (focusLost_ && settings_.pauseWhenUnfocused))
         if (!runPaused()) return false;
+    if (closing_) return false;
+    // Keys already down when the window comes back were pressed for another
+    // program: they count once released.
+    if (focusRegained_) {
+        keys_.holdBackAllDown();
+        focusRegained_ = false;
+    }
     readHeldInput();
     // One recorded line per frame of the game loop, as headless replays read them.
     if (!closing_) recorder_.addFrame(held_);
@@ -278,7 +329,7 @@ bool WindowPlatform::runPaused() {
     const bool pauseSound = !overlay_.isOpen();   // volume changes in the panel must be heard
     if (pauseSound) sounds_.pause(true);
     mustRedraw_ = true;
-    while (overlay_.isOpen() || (focusLost_ && settings_.pauseWhenUnfocused)) {
+    while (!closing_ && (overlay_.isOpen() || (focusLost_ && settings_.pauseWhenUnfocused))) {
         SDL_Event event;
         // Nothing to do until the player acts: sleep in the event queue.
         if (SDL_WaitEventTimeout(&event, 100)) {
@@ -299,13 +350,17 @@ bool WindowPlatform::runPaused() {
 
 void WindowPlatform::present() {
     finishFrame();
+    // Fast-forward shows one frame in three; the others run at once.
+    if (fastForwarding() && ++framesSinceShown_ < kFastForwardFrames) return;
+    framesSinceShown_ = 0;
     showAndPace();
 }
 
 void WindowPlatform::show() {
     SDL_Surface* shown = canvas_.surface();
     const bool paused = overlay_.isOpen() || (focusLost_ && settings_.pauseWhenUnfocused);
-    if (paused || settings_.showFrameRate) {
+    if (noticeFramesLeft_ > 0 && --noticeFramesLeft_ == 0) mustRedraw_ = true;
+    if (paused || settings_.showFrameRate || noticeFramesLeft_ > 0) {
         SDL_BlitSurface(canvas_.surface(), nullptr, composed_, nullptr);
         canvas_.setTarget(composed_);
         if (paused) {
@@ -321,6 +376,7 @@ void WindowPlatform::show() {
             canvas_.fillRect(kScreenWidth - 72, 0, 72, 18, Color{0, 0, 0});
             canvas_.drawText(kScreenWidth - 68, 1, std::to_string(shownRate_) + " fps", kYellow, 0);
         }
+        if (noticeFramesLeft_ > 0) drawNotice();
         canvas_.setTarget(nullptr);
         shown = composed_;
     }

@@ -166,6 +166,10 @@ Canvas renderPlane(const FloorTheme& theme, bool ceiling) {
 
 }  // namespace
 
+Rgb litSurface(const FloorTheme& theme, Rgb surface, float Z, float X, float facing) {
+    return lit(theme, surface, Z, X, facing);
+}
+
 Canvas renderBlockLayer(const FloorTheme& theme, int lateral, int depth, bool door) {
     return renderBlock(theme, lateral, depth, door);
 }

@@ -48,6 +48,10 @@ public:
     virtual float falloff() const { return 0.62f; }
 };
 
+// A surface colour under the torch at distance Z and lateral X; `facing`
+// darkens surfaces seen at a slant.
+Rgb litSurface(const FloorTheme& theme, Rgb surface, float Z, float X, float facing);
+
 // Writes wall_L_D.png, door_L_D.png, tenjou.png and yuka.png for one floor.
 void writeFloorView(const std::string& folder, const FloorTheme& theme);
 

@@ -3,6 +3,7 @@
 // see-through: every tile is opaque and nothing in it is pure black.
 #include <cmath>
 
+#include "floor_stairs.h"
 #include "floor_themes.h"
 #include "image_files.h"
 #include "pictures.h"
@@ -99,6 +100,7 @@ void writeMapTiles(const std::string& path, int floor) {
 void writeFloorPictures(const std::string& dataDir, int floor) {
     const std::string folder = dataDir + "/image/floor" + std::to_string(floor);
     writeFloorView(folder, floorTheme(floor));
+    writeFeatureLayers(folder, floorTheme(floor));
     writeMapTiles(folder + "/map.bmp", floor);
 }
 

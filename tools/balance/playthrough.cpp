@@ -306,7 +306,19 @@ NewHeroProbe probeNewHero(const DataTables& t, int trials, std::uint64_t seed) {
     Dice dice(seed);
     Hero hero;
     newGame(hero, t);
-    visitHideout(hero, t, 1);
+    // The best weapon and armour the starting gold buys together.
+    int bestScore = -1;
+    for (int w = 0; w < kItemRows; ++w) {
+        for (int a = 0; a < kItemRows; ++a) {
+            const ItemDef& weapon = t.items[w];
+            const ItemDef& armor = t.items[a];
+            if (w != 0 && (weapon.kind != 1 || weapon.shopFloor != 1)) continue;
+            if (a != 0 && (armor.kind != 2 || armor.shopFloor != 1)) continue;
+            if ((w ? weapon.price : 0) + (a ? armor.price : 0) > hero.gold) continue;
+            const int score = (w ? weaponScore(weapon) : 0) + (a ? armorScore(armor) : 0);
+            if (score > bestScore) bestScore = score, hero.weapon = w, hero.armor = a;
+        }
+    }
     probe.gear = gearText(hero, t);
     probe.maxHp = hero.maxHp;
     for (int e = 0; e < kEnemyRows; ++e) {

@@ -39,7 +39,8 @@ struct FloorSummary {
     double battles = 0;                     // random battles a run, for the deaths per battle
 };
 
-// A new hero on floor 1: level 1, with what the starting gold buys, against
+// A new hero on floor 1: level 1, with the best weapon and armour the starting
+// gold buys together (nothing else), against
 // each common monster of the floor.
 struct NewHeroProbe {
     std::string gear;

@@ -67,6 +67,24 @@ void checkFiles(const std::string& dataDir, const DataTables& t, const std::map<
                 check.need(folder + "door_" + suffix, floor.file, 0, "扉の画像");
             }
         }
+        // Stairs and the exit are drawn in the view from pictures of their own,
+        // needed only on floors that have them.
+        static const struct {
+            int kind;
+            const char* name;
+            const char* what;
+        } kFeatures[] = {{3, "stairs_up_", "上り階段の画像"}, {4, "stairs_down_", "下り階段の画像"}, {5, "exit_", "出口の画像"}};
+        for (const auto& feature : kFeatures) {
+            bool onFloor = false;
+            for (const auto& row : floor.kind)
+                for (int kind : row) onFloor = onFloor || kind == feature.kind;
+            if (!onFloor) continue;
+            for (int depth = 0; depth < 3; ++depth)
+                for (int lateral = 0; lateral < 3; ++lateral)
+                    if (!(depth == 0 && lateral == 1))
+                        check.need(folder + feature.name + std::to_string(lateral) + "_" + std::to_string(depth) + ".png",
+                                   floor.file, 0, feature.what);
+        }
     }
     for (const PictureUse& use : uses.pictures) {
         check.need(use.folder + "/" + onDisk(use.name), use.file, use.line, "画像");

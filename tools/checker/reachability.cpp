@@ -5,6 +5,8 @@
 
 #include <array>
 #include <deque>
+#include <memory>
+#include <set>
 #include <vector>
 
 namespace datacheck {
@@ -25,43 +27,71 @@ bool inside(int x, int y) { return x >= 0 && y >= 0 && x < kFloorSize && y < kFl
 // How a script moves the hero: a warp to a cell, a step forward, or a fall to the
 // floor below.
 struct Move {
-    enum Kind { Warp, Step, Shoot } kind;
-    int x = 0, y = 0;   // warp target
-    int cells = 0;      // step length
+    enum Kind { Warp, Step, Shoot } kind = Warp;
+    int x = 0, y = 0;          // warp target
+    int cells = 0;             // step length
+    std::vector<int> needs;    // story flags that must be on for the script to get here
 };
 
 struct ScriptMoves {
     std::vector<Move> moves;   // every move the script can make
     bool always = false;       // the first of them runs whatever happens: the hero never stays on the cell
     bool battle = false;       // a fight takes place here
+    std::vector<int> flagsSet; // flgon anywhere in the script
 };
+
+bool isCondition(const std::string& w) {
+    return w == "yesnochk" || w == "flgif" || w == "flflgif" || w == "equipif" || w == "itemif" ||
+           w == "tresureif" || w == "cfloorif";
+}
 
 // Reads the script's moves. A condition (or a battle that can be fled) before
 // the first move makes the moves possible, not certain; a move after an
-// `eventend`, `ending`, `warp` or `shoot` outside any branch never runs.
+// `eventend`, `ending`, `warp` or `shoot` outside any branch never runs. A move
+// inside `flgif N`, or after a `flgif N` whose `else` part ends the script,
+// needs story flag N.
 ScriptMoves readMoves(const std::string& path) {
+    struct Open {
+        int flag = -1;   // the flag of a flgif, -1 for other conditions
+        bool inElse = false, thenEnded = false, elseEnded = false;
+    };
     ScriptMoves result;
     std::vector<std::string> lines;
     if (!readDataLines(path, kScriptLineBytes, lines)) return result;
-    int depth = 0;
+    std::vector<Open> open;
+    std::vector<int> needed;   // flags every later line needs
     bool certain = true;
+    const auto endPath = [&open]() {
+        if (open.empty()) return true;
+        (open.back().inElse ? open.back().elseEnded : open.back().thenEnded) = true;
+        return false;
+    };
     for (const std::string& line : lines) {
         const std::vector<std::string> words = splitWords(line);
         if (words.empty()) continue;
         const std::string& w = words[0];
         std::int32_t a = 0, b = 0;
-        if (w == "yesnochk" || w == "flgif" || w == "flflgif" || w == "equipif" || w == "itemif" ||
-            w == "tresureif" || w == "cfloorif") {
-            ++depth;
+        if (isCondition(w)) {
+            Open branch;
+            if (w == "flgif" && words.size() >= 2 && readLeadingNumber(words[1], a)) branch.flag = a;
+            open.push_back(branch);
             certain = false;
+        } else if (w == "else") {
+            if (!open.empty()) open.back().inElse = true;
         } else if (w == "end") {
-            if (depth > 0) --depth;
+            if (open.empty()) continue;
+            const Open closed = open.back();
+            open.pop_back();
+            if (closed.flag >= 0 && closed.elseEnded && !closed.thenEnded) needed.push_back(closed.flag);
+        } else if (w == "flgon") {
+            if (words.size() >= 2 && readLeadingNumber(words[1], a)) result.flagsSet.push_back(a);
         } else if (w == "battle") {
             result.battle = true;
             const bool noEscape = words.size() >= 4 && readLeadingNumber(words[3], a) && a == 1;
             if (!noEscape) certain = false;
         } else if (w == "warp" || w == "step" || w == "shoot") {
-            Move move{w == "warp" ? Move::Warp : w == "step" ? Move::Step : Move::Shoot};
+            Move move;
+            move.kind = w == "warp" ? Move::Warp : w == "step" ? Move::Step : Move::Shoot;
             if (move.kind == Move::Warp) {
                 if (words.size() < 3 || !readLeadingNumber(words[1], a) || !readLeadingNumber(words[2], b) ||
                     !inside(a, b))
@@ -72,11 +102,14 @@ ScriptMoves readMoves(const std::string& path) {
                 if (words.size() < 2 || !readLeadingNumber(words[1], a) || a <= 0) continue;
                 move.cells = a;
             }
-            if (result.moves.empty() && certain && depth == 0) result.always = true;
+            move.needs = needed;
+            for (const Open& o : open)
+                if (o.flag >= 0 && !o.inElse) move.needs.push_back(o.flag);
+            if (result.moves.empty() && certain && open.empty()) result.always = true;
             result.moves.push_back(move);
-            if (depth == 0 && move.kind != Move::Step) break;
-        } else if ((w == "eventend" || w == "ending") && depth == 0) {
-            break;
+            if (move.kind != Move::Step && endPath()) break;
+        } else if (w == "eventend" || w == "ending") {
+            if (endPath()) break;
         }
     }
     return result;
@@ -84,7 +117,8 @@ ScriptMoves readMoves(const std::string& path) {
 
 class FloorWalk {
 public:
-    FloorWalk(const FloorData& floor, const std::string& dataDir) : f_(floor) {
+    FloorWalk(const FloorData& floor, const std::string& dataDir, const std::set<int>& flags)
+        : f_(floor), flags_(flags) {
         for (int y = 0; y < kFloorSize; ++y)
             for (int x = 0; x < kFloorSize; ++x)
                 if (f_.event[y][x] > 0) {
@@ -106,6 +140,12 @@ public:
     }
 
     bool reached(int x, int y) const { return touched_[y][x]; }
+    // The story flags the scripts of the reached cells turn on.
+    void addFlagsSet(std::set<int>& flags) const {
+        for (int y = 0; y < kFloorSize; ++y)
+            for (int x = 0; x < kFloorSize; ++x)
+                if (touched_[y][x]) flags.insert(scripts_[y][x].flagsSet.begin(), scripts_[y][x].flagsSet.end());
+    }
     bool fight(int x, int y) const { return scripts_[y][x].battle; }
     // The cells on the floor below that a fall from here lands on.
     const std::vector<std::pair<int, int>>& falls() const { return falls_; }
@@ -167,6 +207,9 @@ private:
             }
         }
         for (const Move& m : moves.moves) {
+            bool allowed = true;
+            for (int flag : m.needs) allowed = allowed && flags_.count(flag) > 0;
+            if (!allowed) continue;
             switch (m.kind) {
                 case Move::Warp: stand(m.x, m.y, d); break;
                 case Move::Shoot: falls_.push_back({hx, hy}); break;
@@ -185,6 +228,7 @@ private:
     }
 
     const FloorData& f_;
+    const std::set<int>& flags_;
     std::array<std::array<ScriptMoves, kFloorSize>, kFloorSize> scripts_{};
     std::array<std::array<std::array<bool, 4>, kFloorSize>, kFloorSize> seen_{};
     std::array<std::array<bool, kFloorSize>, kFloorSize> touched_{};
@@ -194,27 +238,48 @@ private:
 
 std::string cellName(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-}  // namespace
+using Walks = std::map<int, std::unique_ptr<FloorWalk>>;
 
-void checkReachability(const std::map<int, FloorData>& floors, const std::string& dataDir, Report& report) {
-    // Falls land on the floor below at the same cell; walk the floors from the
-    // top so that each floor knows where falls from above put the hero.
+// Every floor walked with the story flags in `flags` on. Falls land on the
+// floor below at the same cell, so the floors are walked from the top.
+Walks walkFloors(const std::map<int, FloorData>& floors, const std::string& dataDir, const std::set<int>& flags) {
+    Walks walks;
     std::map<int, std::vector<std::pair<int, int>>> fallsOnto;
     for (auto it = floors.rbegin(); it != floors.rend(); ++it) {
         const FloorData& f = it->second;
         if (f.headerLine == 0) continue;
-        FloorWalk walk(f, dataDir);
-        if (f.number == 1) walk.startAt(kEntranceX, kEntranceY);
+        auto walk = std::make_unique<FloorWalk>(f, dataDir, flags);
+        if (f.number == 1) walk->startAt(kEntranceX, kEntranceY);
         for (int y = 0; y < kFloorSize; ++y)
             for (int x = 0; x < kFloorSize; ++x)
-                if (f.number > 1 && f.kind[y][x] == 4) walk.startAt(x, y);
-        for (const auto& [x, y] : fallsOnto[f.number]) walk.startAt(x, y);
-        walk.run();
-        for (const auto& [x, y] : walk.falls()) fallsOnto[f.number - 1].push_back({x, y});
+                if (f.number > 1 && f.kind[y][x] == 4) walk->startAt(x, y);
+        for (const auto& [x, y] : fallsOnto[f.number]) walk->startAt(x, y);
+        walk->run();
+        for (const auto& [x, y] : walk->falls()) fallsOnto[f.number - 1].push_back({x, y});
+        walks[f.number] = std::move(walk);
+    }
+    return walks;
+}
 
+}  // namespace
+
+void checkReachability(const std::map<int, FloorData>& floors, const std::string& dataDir, Report& report) {
+    // A move behind `flgif N` counts once a reachable script turns flag N on;
+    // walk again until no new flag comes on.
+    std::set<int> flags;
+    Walks walks;
+    for (int round = 0; round < 101; ++round) {
+        walks = walkFloors(floors, dataDir, flags);
+        std::set<int> set;
+        for (const auto& [number, walk] : walks) walk->addFlagsSet(set);
+        if (set == flags) break;
+        flags = set;
+    }
+    for (const auto& [number, walk] : walks) {
+        const FloorData& f = floors.at(number);
         for (int y = 0; y < kFloorSize; ++y) {
             for (int x = 0; x < kFloorSize; ++x) {
-                if (walk.reached(x, y)) continue;
+                if (walk->reached(x, y)) continue;
                 const int kind = f.kind[y][x];
                 const int line = f.kindLine[y] > 0 ? f.kindLine[y] : f.headerLine;
                 const int eventLine = f.eventLine[y] > 0 ? f.eventLine[y] : f.headerLine;
@@ -224,7 +289,7 @@ void checkReachability(const std::map<int, FloorData>& floors, const std::string
                                  std::string(what) + " " + cellName(x, y) + " へは、この階に着いた所から歩いて行けません");
                 } else if (f.event[y][x] > 0) {
                     report.error(f.file, eventLine,
-                                 std::string(walk.fight(x, y) ? "ボス戦の" : "") + "イベント " +
+                                 std::string(walk->fight(x, y) ? "ボス戦の" : "") + "イベント " +
                                      std::to_string(f.event[y][x]) + " のセル " + cellName(x, y) +
                                      " へは、この階に着いた所から歩いて行けません");
                 }

@@ -102,6 +102,26 @@ TEST_F(BattleFlow, EntryPreparesTheFightAndActsOnNothingElse) {
     EXPECT_EQ(game.scenePhase, kPhaseHeroAction);
 }
 
+TEST_F(BattleFlow, ADirectionHeldIntoTheBattleMovesNoCursorUntilReleased) {
+    game.padBits = kPadUp;   // held while walking into the battle
+    update();
+    for (int frame = 0; frame < 30; ++frame) {   // half a second of holding, lock or not
+        rec::advanceClock(17);
+        update();
+    }
+    EXPECT_EQ(game.cursor, 0) << "the walk's Up must not reach the commands";
+    game.padBits = kPadUp | kPadDown;   // another direction is a fresh press
+    update();
+    EXPECT_EQ(game.cursor, 1);
+    game.padBits = 0;
+    rec::advanceClock(200);
+    update();
+    press(kPadUp);   // released once, Up moves the cursor again
+    EXPECT_EQ(game.cursor, 0);
+    press(kPadUp);
+    EXPECT_EQ(game.cursor, 3) << "wraps to the last command";
+}
+
 TEST_F(BattleFlow, ATurnOfAttackThenTheMonster) {
     currentEnemy.hp = 500;
     enter();

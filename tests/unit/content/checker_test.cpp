@@ -154,8 +154,9 @@ TEST(Checker, MissingPicturesAreErrorsOnceTheArtIsThere) {
 
 // The walk from the arriving stairs: a cell whose script always carries the hero
 // away (like a mirror that sends him back) blocks a corridor one cell wide, so the
-// stairs and the event beyond it are reported; a carry that waits for a question
-// leaves the way open.
+// stairs and the event beyond it are reported, even with a shortcut that opens
+// only with a flag set beyond the block; a carry that waits for a question leaves
+// the way open.
 TEST(Checker, ReachabilityFollowsTheScriptsThatMoveTheHero) {
     struct Case {
         const char* name;
@@ -173,7 +174,11 @@ TEST(Checker, ReachabilityFollowsTheScriptsThatMoveTheHero) {
         contentfixture::editLine(dir, "dungeon_map/floor1.csv", 24, Edit::Replace, "0,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
         contentfixture::editLine(dir, "dungeon_map/floor1.csv", 20, Edit::Replace, "0,0,0,0,0,4,0,0,0,0,0,0,0,0,0,0");
         contentfixture::editLine(dir, "shinario/event_1_3.txt", 0, Edit::Append, c.script);
-        contentfixture::editLine(dir, "shinario/event_1_4.txt", 0, Edit::Append, "msg 宝箱がある。");
+        contentfixture::editLine(dir, "shinario/event_1_4.txt", 0, Edit::Append, "msg 宝箱がある。\nflgon 9");
+        // Event 5 at (2, 13), beside the entrance: a shortcut past the block once flag 9 is on.
+        contentfixture::editLine(dir, "dungeon_map/floor1.csv", 32, Edit::Replace, "0,0,5,0,0,0,0,0,0,0,0,0,0,0,0,0");
+        contentfixture::editLine(dir, "shinario/event_1_5.txt", 0, Edit::Append,
+                                 "flgif 9\nelse\neventend\nend\nmsg 抜け道だ。\nwarp 3 1");
         const datacheck::Report report = datacheck::checkDataFolder(dir.string(), {true});
         auto reported = [&](int line, const char* phrase) {
             for (const auto& p : report.problems())

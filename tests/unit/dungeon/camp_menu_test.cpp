@@ -1,5 +1,6 @@
 // Scene 14: the camp menu's pages, cursor and slots.
 #include "dungeon_test_support.h"
+#include "frame/shared_draw.h"
 
 #include "dungeon/camp_actions.h"
 #include "frame/save_file.h"
@@ -213,6 +214,38 @@ TEST_F(CampMenu, LoadingASlotGoesBackIntoTheDungeonThroughThePassScene) {
     EXPECT_EQ(heroPosition.floor, 3);
     EXPECT_EQ(heroPosition.posX, 9);
     EXPECT_EQ(game.scene, kScenePass);
+}
+
+TEST_F(CampMenu, EveryListWithPagesSaysWhichPageItShows) {
+    // What each list draws over its pages: items 2, valuables 3, spells 2 from
+    // six spells on and 1 (no mark) below that.
+    struct Case {
+        const char* name;
+        int topRow, spells;
+        std::vector<const char*> marks;   // by page, nullptr for none
+    };
+    const Case cases[] = {
+        {"items", 0, 0, {"1/2", "2/2"}},
+        {"six spells", 1, 6, {"1/2", "2/2"}},
+        {"five spells", 1, 5, {nullptr}},
+        {"valuables", 4, 0, {"1/3", "2/3", "3/3"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        learnCampSpells(c.spells);
+        game.cursor = c.topRow;
+        press(kPadDecision);
+        for (const char* mark : c.marks) {
+            kit::recording::clearDrawCalls();
+            campMenu::draw();
+            bool drewMark = false;
+            for (const auto& call : kit::recording::drawCalls())
+                drewMark = drewMark || (call.kind == kit::recording::DrawKind::Text && call.y == kPageMarkY);
+            if (mark) EXPECT_TRUE(kit::recording::drewTextAt(mark, kPageMarkX + 12, kPageMarkY)) << c.name << " " << mark;
+            else EXPECT_FALSE(drewMark) << c.name << ": one page, no mark";
+            press(kPadRight);
+        }
+    }
 }
 
 TEST_F(CampMenu, TheItemsPageUsesTheItemOnTheCursorsPage) {

@@ -88,6 +88,35 @@ TEST_F(View, DrawsFarthestFirstThenLeftRightAhead) {
     }
 }
 
+TEST_F(View, StairsAndTheExitStandInTheirCellsAtEveryDepth) {
+    // Floor 2 holds stairs up and the exit, but no stairs down.
+    std::vector<std::string> cells(16, row(0));
+    cells[3] = "0,0,0,0,3,0,0,0,0,0,0,0,0,0,0,0";   // (4, 3): two ahead, on the left
+    cells[4] = "0,0,0,0,0,2,0,0,0,0,0,0,0,0,0,0";   // (5, 4): a door one ahead
+    cells[5] = "0,0,0,0,0,0,5,0,0,0,0,0,0,0,0,0";   // (6, 5): beside the hero, on the right
+    data.write("dungeon_map/floor2.csv", floorFile(cells));
+    heroPosition.floor = 2;
+    ASSERT_TRUE(loadFloor());
+    heroPosition.posX = 5;
+    heroPosition.posY = 5;
+    heroPosition.facing = 0;
+    kit::recording::clearDrawCalls();
+    drawView();
+    const std::string dir = "image\\floor2\\";
+    EXPECT_EQ(picturesDrawn(), (std::vector<std::string>{dir + "tenjou.png", dir + "yuka.png", dir + "stairs_up_0_2.png",
+                                                         dir + "door_1_1.png", dir + "exit_2_0.png"}));
+    EXPECT_EQ(kit::recording::pathOf(floorMap.featurePictures[2][1][1]), dir + "exit_1_1.png");
+    EXPECT_EQ(floorMap.featurePictures[0][0][1], 0) << "the hero's own cell has no layer";
+    for (const auto& depth : floorMap.featurePictures[1])
+        for (kit::Handle picture : depth) EXPECT_EQ(picture, 0) << "no stairs down on this floor, none loaded";
+
+    // Turned round, the stairs up are out of sight and the exit is on his left.
+    heroPosition.facing = 2;
+    kit::recording::clearDrawCalls();
+    drawView();
+    EXPECT_EQ(picturesDrawn(), (std::vector<std::string>{dir + "tenjou.png", dir + "yuka.png", dir + "exit_0_0.png"}));
+}
+
 TEST_F(View, NothingButCeilingAndFloorBeyondTheGrid) {
     heroPosition.posX = 0;
     heroPosition.posY = 0;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 namespace rec = kit::recording;
@@ -89,6 +91,38 @@ TEST_F(SharedDraw, TheStatusPanelUsesItsFormatsAndPositions) {
     drawStatusWindow();
     EXPECT_TRUE(rec::drewTextAt("Lv： 1", 368, 48));
     EXPECT_TRUE(rec::drewTextAt("Ex：    7/   30", 460, 48));
+}
+
+TEST_F(SharedDraw, APageMarkOnlyForListsOfSeveralPagesAndClearOfTheLists) {
+    struct Case {
+        int page, pages;
+        const char* mark;   // nullptr: nothing drawn
+    };
+    for (const Case& c : {Case{0, 1, nullptr}, Case{0, 0, nullptr}, Case{0, 2, "1/2"}, Case{1, 2, "2/2"},
+                          Case{2, 3, "3/3"}}) {
+        rec::clearDrawCalls();
+        drawPageMark(c.page, c.pages);
+        if (!c.mark) {
+            EXPECT_TRUE(rec::drawCalls().empty()) << c.pages;
+            continue;
+        }
+        EXPECT_TRUE(rec::drewTextAt(c.mark, kPageMarkX + 12, kPageMarkY)) << c.mark;
+        int left = 640, right = 0, top = 480, bottom = 0;
+        for (const auto& call : rec::drawCalls()) {
+            if (call.kind != kit::recording::DrawKind::Box) continue;
+            left = std::min(left, call.x);
+            right = std::max(right, call.x2);
+            top = std::min(top, call.y);
+            bottom = std::max(bottom, call.y2);
+        }
+        // Two triangles beside the text, all between the divider under the
+        // status panel (y 272) and the lists' first row (y 288).
+        EXPECT_EQ(left, kPageMarkX);
+        EXPECT_GT(right, kPageMarkX + 12 + 8 * 3);
+        EXPECT_GE(top, 272);
+        EXPECT_LT(bottom, 288);
+        EXPECT_LE(right, 632) << "inside the frame";
+    }
 }
 
 TEST_F(SharedDraw, FrameAndYesNoPrompt) {

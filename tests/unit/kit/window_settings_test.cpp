@@ -14,6 +14,7 @@ TEST(WindowSettings, FileRoundTripAndDamagedValuesKeepDefaults) {
     changed.fullscreen = true;
     changed.showFrameRate = true;
     changed.pauseWhenUnfocused = false;
+    changed.fastForward = false;
     EXPECT_EQ(kit::detail::parseSettings(kit::detail::formatSettings(changed)), changed);
 
     const WindowSettings defaults;
@@ -26,6 +27,7 @@ TEST(WindowSettings, FileRoundTripAndDamagedValuesKeepDefaults) {
         "show_frame_rate\n"       // no value at all
         "=1\n"
         "\x82\xa0=\xff\n"
+        "fast_forward=2\n"
         "pause_when_unfocused = 0 \r\n";   // blanks and a CRLF are fine
     WindowSettings expected;
     expected.pauseWhenUnfocused = false;
