@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.previousScene = kSceneDungeon;
     game.scenePhase = kCellPhaseEvent;
     game.sceneEntered = true;
-    static const fuzzing::KeyCycle answers = {{Key::Return}, {Key::Down}, {Key::Return}, {Key::Return},
-                                              {Key::Escape}, {Key::Return}};
+    static const fuzzing::KeyCycle answers = {{Key::Return}, {Key::Down},   {Key::Return},
+                                              {Key::Return}, {Key::Escape}, {Key::Return}};
     fuzzing::runScenes(1500, scriptStillRuns, answers);
     return 0;
 }

@@ -13,10 +13,8 @@ bool stillWalking() {
     switch (game.scene) {
         case kSceneDungeon:
         case kSceneCamp:
-        case kSceneFullMap:
-            return true;
-        default:
-            return false;
+        case kSceneFullMap: return true;
+        default: return false;
     }
 }
 
@@ -26,17 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using kit::Key;
     fuzzing::freshGame(data, size);
     fuzzing::writeDataFile("dungeon_map/floor1.csv", fuzzing::asString(data, size));
-    heroPosition = HeroPosition{1, static_cast<int>(size % 16), static_cast<int>(size / 16 % 16),
-                                static_cast<int>(size % 4)};
+    heroPosition =
+        HeroPosition{1, static_cast<int>(size % 16), static_cast<int>(size / 16 % 16), static_cast<int>(size % 4)};
     if (!loadFloor()) return 0;
     // No random encounter interrupts the walk.
     dungeonState.encounterCountdown = 1 << 30;
     game.scene = kSceneDungeon;
     game.activeScene = kSceneDungeon;
     game.sceneEntered = true;
-    static const fuzzing::KeyCycle walk = {{Key::Up},   {Key::Up},    {Key::Right}, {Key::Up},
-                                           {Key::Left}, {Key::Up},    {Key::Up},    {Key::Down},
-                                           {Key::Up},   {Key::Right}, {Key::Up},    {Key::Up}};
+    static const fuzzing::KeyCycle walk = {{Key::Up}, {Key::Up},   {Key::Right}, {Key::Up},    {Key::Left}, {Key::Up},
+                                           {Key::Up}, {Key::Down}, {Key::Up},    {Key::Right}, {Key::Up},   {Key::Up}};
     fuzzing::runScenes(120, stillWalking, walk);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "dungeon/event_script.h"
 #include "dungeon/floor_map.h"
 #include "frame/hero.h"
+#include "frame/game_loop.h"
 #include "frame/scenes.h"
 #include "frame/tables.h"
 #include "kit/recording.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace fuzzing {
 namespace {
@@ -60,7 +62,7 @@ std::string asString(const std::uint8_t* data, std::size_t size) {
 
 void freshGame(const std::uint8_t* data, std::size_t size) {
     kit::recording::begin(dataFolder(), saveFolder());
-    std::uint64_t state = 1469598103934665603ull;   // FNV-1a over the input
+    std::uint64_t state = 1469598103934665603ull;  // FNV-1a over the input
     for (std::size_t i = 0; i < size; ++i) state = (state ^ data[i]) * 1099511628211ull;
     std::vector<int> rolls(2048);
     for (int& roll : rolls) {
@@ -68,8 +70,14 @@ void freshGame(const std::uint8_t* data, std::size_t size) {
         state ^= state >> 7;
         state ^= state << 17;
         // Mostly small numbers (each is cut to the 0..n its call asks for),
-        // now and then one from a wide range.
-        roll = static_cast<int>((state >> 8) % ((state & 7) == 0 ? 100000 : 100));
+        // now and then one from a wide range, the largest there is (the top of
+        // any roll) or any at all: the extremes of every roll come up.
+        switch (state & 15) {
+            case 0: roll = static_cast<int>((state >> 8) % 100000); break;
+            case 1: roll = std::numeric_limits<int>::max(); break;
+            case 2: roll = static_cast<int>((state >> 33) & 0x7FFFFFFF); break;
+            default: roll = static_cast<int>((state >> 8) % 100); break;
+        }
     }
     kit::recording::queueRandom(rolls);
     resetGameData();
@@ -90,9 +98,7 @@ int runScenes(int maxFrames, FrameCheck keepGoing, const KeyCycle& keyCycle) {
         } else {
             kit::recording::holdKeys({});
         }
-        if (!updateCurrentScene()) break;
-        if (!drawCurrentScene()) break;
-        switchSceneIfRequested();
+        if (!runOneFrame()) break;
         kit::recording::clearDrawCalls();
     }
     return frame;
@@ -100,7 +106,7 @@ int runScenes(int maxFrames, FrameCheck keepGoing, const KeyCycle& keyCycle) {
 
 const KeyCycle& mostlyDecision() {
     using kit::Key;
-    static const KeyCycle cycle = {{Key::Return}, {Key::Return}, {Key::Down}, {Key::Return},
+    static const KeyCycle cycle = {{Key::Return}, {Key::Return}, {Key::Down},  {Key::Return},
                                    {Key::Return}, {Key::Return}, {Key::Escape}};
     return cycle;
 }

@@ -24,7 +24,8 @@ std::string asString(const std::uint8_t* data, std::size_t size);
 
 // A fresh recording kit on the two folders, every shared global at its start.
 // The kit's random numbers follow from the input's bytes (a hash of them), so
-// that rolls of every size come up and one input always plays the same way.
+// that rolls of every size come up, the largest included, and one input
+// always plays the same way.
 void freshGame(const std::uint8_t* data, std::size_t size);
 
 // Runs frames of the real scenes (update, draw, switch) with the clock moving

@@ -31,10 +31,8 @@ bool inTheDungeon() {
         case kScenePass:
         case kSceneDungeon:
         case kSceneCamp:
-        case kSceneFullMap:
-            return true;
-        default:
-            return false;
+        case kSceneFullMap: return true;
+        default: return false;
     }
 }
 
@@ -51,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.scene = kSceneContinue;
     game.activeScene = kSceneContinue;
     game.sceneEntered = true;
-    continueList::update();
+    updateScene(kSceneContinue);
     continueList::draw();
 
     resetGameData();
@@ -62,10 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.previousScene = kSceneContinue;
     game.sceneEntered = true;
     // Walk, then the camp menu: its items, spells, important things and map.
-    static const fuzzing::KeyCycle camp = {{Key::Up},     {Key::Right},  {Key::Escape}, {Key::Return},
-                                           {Key::Down},   {Key::Escape}, {Key::Down},   {Key::Return},
-                                           {Key::Escape}, {Key::Down},   {Key::Down},   {Key::Return},
-                                           {Key::Down},   {Key::Escape}, {Key::Escape}};
+    static const fuzzing::KeyCycle camp = {{Key::Up},     {Key::Right},  {Key::Escape}, {Key::Return}, {Key::Down},
+                                           {Key::Escape}, {Key::Down},   {Key::Return}, {Key::Escape}, {Key::Down},
+                                           {Key::Down},   {Key::Return}, {Key::Down},   {Key::Escape}, {Key::Escape}};
     fuzzing::runScenes(200, inTheDungeon, camp);
     return 0;
 }

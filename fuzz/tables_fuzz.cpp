@@ -31,9 +31,11 @@ const std::array<TableFile, 7> kTables = {{
     {"common_data/action.csv", loadActionTable},
 }};
 
-// A hero who holds a bit of everything, so the loaded rows are looked up.
-void equipEverything() {
-    hero.level = 5;
+// A hero who holds a bit of everything, so the loaded rows are looked up;
+// `strong` gives him the largest attack and level a hero can have, so the
+// formulas meet their extremes from his side too.
+void equipEverything(bool strong) {
+    hero.level = strong ? 255 : 5;
     hero.weapon = 1;
     hero.armor = 2;
     hero.shield = 255;
@@ -42,7 +44,7 @@ void equipEverything() {
     hero.valuables = {1, 19};
     hero.hp = hero.maxHp = 60;
     hero.mp = hero.maxMp = 30;
-    hero.baseAp = 12;
+    hero.baseAp = strong ? 65535 : 12;
     hero.baseAc = 8;
 }
 
@@ -68,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::writeDataFile(table.path, fuzzing::asString(data + 1, size - 1));
     if (!table.load()) return 0;
 
-    equipEverything();
+    // The input's last byte decides, so the table's own bytes stay as they came.
+    equipEverything((data[size - 1] & 1) != 0);
     recomputeHeroStats();
     std::array<int, 12> spells{};
     listSpells(spells, 1);

@@ -9,6 +9,7 @@ packages=(
   libpng-dev zlib1g-dev libvorbis-dev libogg-dev
   xvfb xauth python3 libxtst6   # the windowed game's replay test presses keys in a virtual display
   clang libclang-rt-dev valgrind   # fuzzing, and profiling the benchmark
+  clang-format                     # scripts/format.sh
 )
 
 missing=()

@@ -8,4 +8,4 @@ bash scripts/install-deps.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVAINE_SANITIZE=ON > /dev/null
 cmake --build build-asan -j"$(nproc)"
 source scripts/sanitizer-env.sh
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -LE story

@@ -3,19 +3,25 @@
 # UndefinedBehaviorSanitizer, played by a monkey for FRAMES frames of random
 # but seeded presses (scripts/monkey-input.py). It fails on a crash, any
 # sanitizer report, a leak at exit, or memory that keeps growing: the resident
-# size is sampled every second, and the last quarter of the run may not hold
-# more than 16 MB above the highest sample of its second quarter.
+# size is sampled every second while the game runs its frames (not while it
+# exits: the state dump, written when the last frame is over, ends the
+# sampling, so the leak check at exit does not pass for growth), and the last
+# quarter of the run may not hold more than 16 MB above the highest sample of
+# its second quarter.
 #
 #   bash scripts/soak.sh [FRAMES] [SEED]     (default 200000 frames, seed 1)
 #
 # Uses the sanitizer build in build-asan/ (bash scripts/sanitize.sh makes it;
-# this script builds it when it is missing).
+# this script builds it when it is missing). SOAK_GAME names another binary
+# and SOAK_SAMPLE_SECONDS another sampling period (the soak's own test uses both).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=${1:-200000}
 seed=${2:-1}
+game_binary=${SOAK_GAME:-build-asan/morvaine}
+sample_seconds=${SOAK_SAMPLE_SECONDS:-1}
 
-if [ ! -x build-asan/morvaine ] || [ ! -d build-asan/data/common_data ]; then
+if [ -z "${SOAK_GAME:-}" ] && { [ ! -x build-asan/morvaine ] || [ ! -d build-asan/data/common_data ]; }; then
   bash scripts/install-deps.sh
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVAINE_SANITIZE=ON > /dev/null
   cmake --build build-asan -j"$(nproc)" --target morvaine content_data artgen > /dev/null
@@ -32,14 +38,14 @@ mkdir -p "$work/saves"
 
 echo "soak: $frames frames, seed $seed, under the sanitizers"
 start=$(date +%s)
-build-asan/morvaine --headless --frames "$frames" --data build-asan/data --save-dir "$work/saves" \
+"$game_binary" --headless --frames "$frames" --data build-asan/data --save-dir "$work/saves" \
   --seed "$seed" --input "$work/keys.txt" --dump-state "$work/state.json" \
   > "$work/stdout.txt" 2> "$work/stderr.txt" &
 game=$!
 : > "$work/rss.txt"
-while kill -0 "$game" 2> /dev/null; do
+while kill -0 "$game" 2> /dev/null && [ ! -e "$work/state.json" ]; do
   awk '/^VmRSS/ { print $2 }' "/proc/$game/status" >> "$work/rss.txt" 2> /dev/null || true
-  sleep 1
+  sleep "$sample_seconds"
 done
 status=0
 wait "$game" || status=$?

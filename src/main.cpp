@@ -19,14 +19,26 @@ double wallMs() {
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
 }
 
-// What a run leaves behind when it stops, whether the game loaded or not.
-void writeRunResults(const CommandLine& commandLine) {
+// Exit codes: 0 a run that ended as asked; 1 a failure of the data or of a
+// file the run had to write; 2 a command line that cannot be run; 128 + the
+// signal that stopped a headless run.
+constexpr int kExitFailure = 1;
+constexpr int kExitBadCommandLine = 2;
+constexpr int kExitSignalBase = 128;
+
+// What a run leaves behind when it stops, whether the game loaded or not;
+// false when any of it could not be written.
+bool writeRunResults(const CommandLine& commandLine) {
+    bool ok = true;
     if (!commandLine.screenshotFile.empty() && !kit::saveScreenshot(commandLine.screenshotFile)) {
         std::fprintf(stderr, "morvaine: could not write the screenshot %s\n", commandLine.screenshotFile.c_str());
+        ok = false;
     }
     if (!commandLine.dumpStateFile.empty() && !writeStateDump(commandLine.dumpStateFile)) {
         std::fprintf(stderr, "morvaine: could not write the state dump %s\n", commandLine.dumpStateFile.c_str());
+        ok = false;
     }
+    return ok;
 }
 
 }  // namespace
@@ -35,12 +47,12 @@ int main(int argc, char** argv) {
     CommandLine commandLine;
     std::string error;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    // A player checking a spell written down: no window, no data folder.
-    if (args.size() == 2 && args[0] == "--read-spell") return readSpellCommand(args[1]);
     if (!parseCommandLine(args, argc > 0 ? argv[0] : "", commandLine, error)) {
         std::fprintf(stderr, "morvaine: %s\n%s", error.c_str(), commandLineUsage().c_str());
-        return 2;
+        return kExitBadCommandLine;
     }
+    // A player checking a spell written down: no window, no data folder.
+    if (commandLine.readSpell) return readSpellCommand(commandLine.spell);
     if (commandLine.showHelp) {
         std::fputs(commandLineUsage().c_str(), stdout);
         return 0;
@@ -49,8 +61,16 @@ int main(int argc, char** argv) {
         std::printf("%s\n", versionText().c_str());
         return 0;
     }
+    // A replay that cannot be read is the command line's fault, told once.
+    if (commandLine.kit.backend == kit::Backend::Headless && !commandLine.kit.inputFile.empty() &&
+        commandLine.kit.inputFile != "-" && !kit::checkReplayInput(commandLine.kit.inputFile, error)) {
+        std::fprintf(stderr, "morvaine: %s\n", error.c_str());
+        return kExitBadCommandLine;
+    }
 
-    kit::setPageStateSource(buildStateDump);   // window.morvaineState() in a browser
+    // A program playing through --input - asks for the state dump by a line.
+    commandLine.kit.describeState = buildStateDump;
+    commandLine.kit.paint = !commandLine.noPaint;
     const double startUp = wallMs();
     if (!configureSystem(commandLine.kit)) {
         // Without a window the box may have had nowhere to show.
@@ -58,7 +78,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: %s\n", kit::sjisToUtf8("エラー!").c_str(), kit::sjisToUtf8(text).c_str());
         }
         kit::shutdown();
-        return 0;
+        return kExitFailure;
     }
     const bool loaded = loadGameData();
     const double startUpMs = wallMs() - startUp;
@@ -72,7 +92,9 @@ int main(int argc, char** argv) {
                         static_cast<long long>(frames), frames > 0 ? loopMs / static_cast<double>(frames) : 0.0);
         }
     }
-    writeRunResults(commandLine);
+    const bool written = writeRunResults(commandLine);
+    const int stopSignal = kit::stopSignal();
     kit::shutdown();
-    return 0;
+    if (stopSignal != 0) return kExitSignalBase + stopSignal;
+    return loaded && !gameEndedByError() && written ? 0 : kExitFailure;
 }

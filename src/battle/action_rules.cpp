@@ -28,24 +28,23 @@ std::string joined(const std::string& name, const std::string& text) { return na
 
 // Physical damage ignores the target's armour only on a critical hit.
 struct Damage {
-    int amount = 0;
+    Amount amount = 0;
     bool critical = false;
 };
 
-Damage physicalDamage(const ActionDef& action, const Fighter& actor, const Fighter& target,
-                      RandomInt random) {
+Damage physicalDamage(const ActionDef& action, const Fighter& actor, const Fighter& target, RandomInt random) {
     Damage damage;
     const int roll = rollPercent(random);
     if (roll <= action.criticalPct) {
         damage.critical = true;
         // The hero's critical hit doubles his attack; the monster's does not.
-        const int attack = actor.isHero ? 2 * actor.attack : actor.attack;
+        const Amount attack = actor.isHero ? 2 * Amount{actor.attack} : actor.attack;
         damage.amount = spread(action.power + attack, action.spreadPct, random);
         damage.amount += rollDice(action.diceSides, actor.level, random);
         damage.amount = applyBoost(damage.amount, actor.attackBoost);
         return damage;
     }
-    const int base = action.power + actor.attack - target.armorClass / 2;
+    const Amount base = Amount{action.power} + actor.attack - target.armorClass / 2;
     if (base <= 0) {
         // Too weak to get through: a coin toss between a miss and a scratch.
         damage.amount = random(1);
@@ -57,12 +56,12 @@ Damage physicalDamage(const ActionDef& action, const Fighter& actor, const Fight
     return damage;
 }
 
-int magicalAmount(const ActionDef& action, const Fighter& actor, const Fighter& target, RandomInt random) {
-    return spread(action.power - target.magicDefense, action.spreadPct, random) +
+Amount magicalAmount(const ActionDef& action, const Fighter& actor, const Fighter& target, RandomInt random) {
+    return spread(Amount{action.power} - target.magicDefense, action.spreadPct, random) +
            rollDice(action.diceSides, actor.level, random);
 }
 
-int fixedAmount(const ActionDef& action, const Fighter& actor, RandomInt random) {
+Amount fixedAmount(const ActionDef& action, const Fighter& actor, RandomInt random) {
     return spread(action.power, action.spreadPct, random) + rollDice(action.diceSides, actor.level, random);
 }
 
@@ -74,7 +73,7 @@ void hitPoints(const ActionDef& action, Fighter& actor, Fighter& target, Report&
         damage.amount = magicalAmount(action, actor, target, random);
         damage.amount = applyBoost(damage.amount, actor.magicBoost);
         damage.amount = applyGuard(damage.amount, target.guardBoost);
-        damage.amount = std::max(damage.amount, 0);
+        damage.amount = std::max<Amount>(damage.amount, 0);
     } else {
         damage.amount = fixedAmount(action, actor, random);
         damage.amount = applyGuard(damage.amount, target.guardBoost);
@@ -88,21 +87,21 @@ void hitPoints(const ActionDef& action, Fighter& actor, Fighter& target, Report&
     }
     report.sounds.push_back(kSoundHit);
     if (damage.critical) report.lines.push_back(actor.isHero ? "会心の一撃！" : "痛恨の一撃！");
-    const std::string line = format("%sに%dのダメージ！", target.name.c_str(), damage.amount);
+    const std::string line = format("%sに%lldのダメージ！", target.name.c_str(), static_cast<long long>(damage.amount));
     if (actor.isHero && line.size() > kReportLineBytes) {
         // Long monster names: the amount goes on a line of its own.
         report.lines.push_back(format("%sに", target.name.c_str()));
-        report.lines.push_back(format("%dのダメージ！", damage.amount));
+        report.lines.push_back(format("%lldのダメージ！", static_cast<long long>(damage.amount)));
     } else {
         report.lines.push_back(line);
     }
-    target.hp = std::max(target.hp - damage.amount, 0);
+    target.hp = static_cast<int>(std::max<Amount>(target.hp - damage.amount, 0));
 }
 
 void drainMagic(const ActionDef& action, Fighter& actor, Fighter& target, Report& report, RandomInt random) {
-    int amount = 0;
+    Amount amount = 0;
     if (action.formula == kFormulaPhysical) {
-        const int base = action.power + actor.attack - target.armorClass / 2;
+        const Amount base = Amount{action.power} + actor.attack - target.armorClass / 2;
         if (base <= 0) {
             amount = random(1);
         } else {
@@ -111,15 +110,15 @@ void drainMagic(const ActionDef& action, Fighter& actor, Fighter& target, Report
         }
     } else if (action.formula == kFormulaMagical) {
         amount = applyGuard(magicalAmount(action, actor, target, random), target.guardBoost);
-        amount = std::max(amount, 0);
+        amount = std::max<Amount>(amount, 0);
     } else {
         amount = fixedAmount(action, actor, random);
     }
     report.amount = amount;
     if (amount > 0) {
         report.sounds.push_back(kSoundHit);
-        report.lines.push_back(format("%sのMPが%d奪われた！", target.name.c_str(), amount));
-        target.mp = std::max(target.mp - amount, 0);
+        report.lines.push_back(format("%sのMPが%lld奪われた！", target.name.c_str(), static_cast<long long>(amount)));
+        target.mp = static_cast<int>(std::max<Amount>(target.mp - amount, 0));
     } else {
         report.sounds.push_back(kSoundMiss);
         report.lines.push_back(joined(target.name, action.failText));
@@ -136,7 +135,7 @@ int* boostField(Fighter& fighter, int effectTarget) {
 }
 
 int boostCeiling(int effectTarget) {
-    return effectTarget == kTargetGuardBoost ? kGuardBoostCeiling
+    return effectTarget == kTargetGuardBoost   ? kGuardBoostCeiling
            : effectTarget == kTargetMagicBoost ? kMagicBoostCeiling
                                                : kAttackBoostCeiling;
 }
@@ -163,14 +162,14 @@ void help(const ActionDef& action, Fighter& actor, Report& report, RandomInt ran
     switch (action.effectTarget) {
         case kTargetHp:
         case kTargetMp: {
-            const int amount = fixedAmount(action, actor, random);
+            const Amount amount = fixedAmount(action, actor, random);
             report.amount = amount;
             report.sounds.push_back(kSoundRecover);
             report.lines.push_back(joined(actor.name, action.successText));
             int& pool = action.effectTarget == kTargetHp ? actor.hp : actor.mp;
             const int ceiling = action.effectTarget == kTargetHp ? actor.maxHp : actor.maxMp;
             // A negative amount from odd data must not wrap the 16-bit pool.
-            pool = std::max(std::min(pool + amount, ceiling), 0);
+            pool = static_cast<int>(std::max<Amount>(std::min<Amount>(pool + amount, ceiling), 0));
             return;
         }
         case kTargetAttackBoost:
@@ -294,17 +293,17 @@ void storeInto(const Fighter& f, EnemyDef& monster) {
 
 int rollPercent(RandomInt random) { return random(99) + 1; }
 
-int spread(int base, int spreadPct, RandomInt random) { return base + base * random(spreadPct) / 100; }
+Amount spread(Amount base, int spreadPct, RandomInt random) { return base + base * random(spreadPct) / 100; }
 
-int rollDice(int sides, int count, RandomInt random) {
-    int sum = 0;
-    for (int i = 0; i < count; ++i) sum += random(sides - 1) + 1;
+Amount rollDice(int sides, int count, RandomInt random) {
+    Amount sum = 0;
+    for (int i = 0; i < count; ++i) sum += Amount{random(sides - 1)} + 1;
     return sum;
 }
 
-int applyBoost(int x, int boost) { return boost == 0 ? x : x + x * boost / 100; }
+Amount applyBoost(Amount x, int boost) { return boost == 0 ? x : x + x * boost / 100; }
 
-int applyGuard(int x, int guard) { return guard == 0 ? x : x - x * guard / 100; }
+Amount applyGuard(Amount x, int guard) { return guard == 0 ? x : x - x * guard / 100; }
 
 std::vector<std::string> announcement(const std::string& actorName, const std::string& useText) {
     std::string whole = joined(actorName, useText);
@@ -333,8 +332,7 @@ void performEffect(int actionNumber, const ActionDef& action, const Circumstance
     }
 }
 
-void payPrice(const ActionDef& action, const Circumstances& when, Fighter& actor, Report& report,
-              RandomInt random) {
+void payPrice(const ActionDef& action, const Circumstances& when, Fighter& actor, Report& report, RandomInt random) {
     switch (action.costKind) {
         case kCostHp:
             // Paying in blood never kills: the last point stays.
@@ -378,11 +376,11 @@ Refusal spellRefusal(const ActionDef& spell, const HeroState& hero) {
 }
 
 ItemUse itemUse(const ItemDef& item, const ActionTable& actions) {
-    if (item.kind == 4) {
+    if (item.kind == kKindTool) {
         const int effect = actionRow(actions, item.useAction).effect;
         return effect >= kEffectHarm && effect <= kEffectSeal ? ItemUse::Usable : ItemUse::NotNow;
     }
-    if (item.kind >= 1 && item.kind <= 3) return ItemUse::NotNow;
+    if (item.kind >= kKindWeapon && item.kind <= kKindShield) return ItemUse::NotNow;
     return ItemUse::Nothing;
 }
 

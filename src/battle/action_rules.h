@@ -8,8 +8,10 @@
 // battle scene, the unit tests and a balance simulation all call them the same
 // way; only the source of chance differs.
 //
-// Arithmetic is 32-bit signed with every quotient truncated toward zero; the
-// results go back into the 8- and 16-bit fields of the hero and the monster.
+// Every quotient is truncated toward zero. Amounts are summed and multiplied in
+// 64 bits, so that the largest numbers a table can hold never wrap; the
+// results go back into the 8- and 16-bit fields of the hero and the monster,
+// kept inside their pools.
 #pragma once
 
 #include "frame/hero.h"
@@ -17,6 +19,7 @@
 #include "kit/kit.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,9 @@ namespace battleRules {
 using RandomInt = int (*)(int n);
 
 using ActionTable = std::array<ActionDef, kActionRows>;
+
+// An amount of damage, healing or drained MP on its way to a pool.
+using Amount = std::int64_t;
 
 // Action rows with a fixed meaning: the command window's attack and flee.
 inline constexpr int kAttackAction = 1;
@@ -41,28 +47,13 @@ inline constexpr int kMagicBoostCeiling = 100;
 inline constexpr int kGuardBoostCeiling = 50;
 inline constexpr int kBoostFloor = -50;
 
-// ActionDef.formula
-enum Formula : int { kFormulaPhysical = 1, kFormulaMagical = 2 };
-// ActionDef.costKind
-enum CostKind : int { kCostHp = 1, kCostMp = 2, kCostItemUse = 3 };
-// ActionDef.effect
-enum Effect : int { kEffectHarm = 1, kEffectHelp = 2, kEffectSleep = 3, kEffectSeal = 4 };
-// ActionDef.effectTarget
-enum EffectTarget : int {
-    kTargetHp = 1,
-    kTargetMp = 2,
-    kTargetAttackBoost = 3,
-    kTargetMagicBoost = 4,
-    kTargetGuardBoost = 5,
-};
-
 // One side of the fight, widened to 32-bit numbers.
 struct Fighter {
     std::string name;
     bool isHero = false;
-    int level = 0;          // dice count
-    int attack = 0;         // hero: ap, monster: attack
-    int armorClass = 0;     // hero: ac
+    int level = 0;       // dice count
+    int attack = 0;      // hero: ap, monster: attack
+    int armorClass = 0;  // hero: ac
     int magicDefense = 0;
     int sleepResist = 0;
     int sealResist = 0;
@@ -84,20 +75,20 @@ void storeInto(const Fighter& fighter, EnemyDef& monster);
 // (random 99) + 1: a roll from 1 to 100.
 int rollPercent(RandomInt random);
 // base + base * (random spreadPct) / 100.
-int spread(int base, int spreadPct, RandomInt random);
+Amount spread(Amount base, int spreadPct, RandomInt random);
 // The sum of `count` rolls of 1..sides, one random number per roll.
-int rollDice(int sides, int count, RandomInt random);
+Amount rollDice(int sides, int count, RandomInt random);
 // x + x * boost / 100.
-int applyBoost(int x, int boost);
+Amount applyBoost(Amount x, int boost);
 // x - x * guard / 100.
-int applyGuard(int x, int guard);
+Amount applyGuard(Amount x, int guard);
 
 // ---- what the battle knows beyond the two fighters ---------------------------
 
 struct Circumstances {
-    int battleTurn = 1;        // 1 on the first turn, +1 after every monster turn
+    int battleTurn = 1;  // 1 on the first turn, +1 after every monster turn
     bool escapeBlocked = false;
-    bool fromItem = false;     // the hero's deed came from a carried item
+    bool fromItem = false;  // the hero's deed came from a carried item
 };
 
 // The outcome of one deed: report lines from the first line the deed may use,
@@ -105,8 +96,8 @@ struct Circumstances {
 struct Report {
     std::vector<std::string> lines;
     std::vector<int> sounds;
-    int action = 0;            // the action performed (the monster's choice)
-    int amount = 0;            // damage dealt, MP drained or HP/MP healed
+    int action = 0;     // the action performed (the monster's choice)
+    Amount amount = 0;  // damage dealt, MP drained or HP/MP healed
     bool critical = false;
     bool escaped = false;      // the actor got away
     bool itemUsedUp = false;   // the hero's item is gone (remove it from its slot)
@@ -118,11 +109,10 @@ struct Report {
 std::vector<std::string> announcement(const std::string& actorName, const std::string& useText);
 
 // The action's effect on the two fighters; lines go to report.lines.
-void performEffect(int actionNumber, const ActionDef& action, const Circumstances& when,
-                   Fighter& actor, Fighter& target, Report& report, RandomInt random);
+void performEffect(int actionNumber, const ActionDef& action, const Circumstances& when, Fighter& actor,
+                   Fighter& target, Report& report, RandomInt random);
 // The price, paid after the effect (also when it missed).
-void payPrice(const ActionDef& action, const Circumstances& when, Fighter& actor, Report& report,
-              RandomInt random);
+void payPrice(const ActionDef& action, const Circumstances& when, Fighter& actor, Report& report, RandomInt random);
 
 // ---- the hero's side -------------------------------------------------------------
 
@@ -142,8 +132,8 @@ ItemUse itemUse(const ItemDef& item, const ActionTable& actions);
 inline constexpr const char* kCannotUseNowText = "今はそれを使う事はできない。";
 
 // The hero's deed: announcement on line 0, the effect, the price.
-Report heroAction(int actionNumber, const ActionTable& actions, const Circumstances& when,
-                  HeroState& hero, EnemyDef& monster, RandomInt random = kit::randomInt);
+Report heroAction(int actionNumber, const ActionTable& actions, const Circumstances& when, HeroState& hero,
+                  EnemyDef& monster, RandomInt random = kit::randomInt);
 
 // ---- the monster's side ----------------------------------------------------------
 
@@ -154,8 +144,8 @@ int chooseMonsterAction(const EnemyDef& monster, int battleTurn, RandomInt rando
 Refusal monsterRefusal(const ActionDef& action, const EnemyDef& monster);
 // The monster's whole turn: sleep, choice, announcement, affordability, effect,
 // price. Lines start at line 0.
-Report monsterTurn(const ActionTable& actions, const Circumstances& when, EnemyDef& monster,
-                   HeroState& hero, RandomInt random = kit::randomInt);
+Report monsterTurn(const ActionTable& actions, const Circumstances& when, EnemyDef& monster, HeroState& hero,
+                   RandomInt random = kit::randomInt);
 
 // The action row of a number; numbers outside the table act as the empty row 0.
 const ActionDef& actionRow(const ActionTable& actions, int actionNumber);

@@ -6,6 +6,7 @@
 #include "battle/battle_actions.h"
 #include "battle/battle_phases.h"
 #include "battle/battle_state.h"
+#include "dungeon/cell_phases.h"
 #include "dungeon/event_script.h"
 #include "dungeon/floor_map.h"
 #include "frame/game_data.h"
@@ -14,6 +15,7 @@
 #include "frame/scenes.h"
 #include "frame/shared_draw.h"
 #include "frame/sound.h"
+#include "frame/tables.h"
 
 #include <array>
 
@@ -22,10 +24,8 @@ BattleState battleState;
 
 namespace {
 
-constexpr int kListLines = 5;          // lines per page of the item and spell lists
-constexpr int kCommandCount = 4;       // attack, magic, item, flee
-constexpr int kBattleSpellContext = 2;
-constexpr int kCellPhaseEvent = 4;     // scene 15's phase that runs event scripts
+constexpr int kListLines = 5;     // lines per page of the item and spell lists
+constexpr int kCommandCount = 4;  // attack, magic, item, flee
 
 enum Command : int { kCommandAttack = 0, kCommandMagic = 1, kCommandItem = 2, kCommandFlee = 3 };
 
@@ -38,7 +38,7 @@ struct CursorBounds {
 // or twelve spells the cursor may go below the five drawn lines.
 CursorBounds spellListBounds() {
     std::array<int, 12> spells{};
-    const int count = listSpells(spells, kBattleSpellContext);
+    const int count = listSpells(spells, kUsableInBattle);
     if (count <= kListLines) return {count > 0 ? count - 1 : 0, 0};
     return {game.listPage == 0 ? kListLines - 1 : count - 6, 1};
 }
@@ -78,7 +78,6 @@ void enterBattle() {
     game.listPage = 0;
     game.cursor = 0;
     game.inputLockTime = 0;
-    game.sceneEntered = false;
     clearMessageLines();
     lockInput();
     playBgm(dungeonState.battleBgm);
@@ -86,7 +85,10 @@ void enterBattle() {
     formatText(game.messageLines[0], "%sがあらわれた！", currentEnemy.name.c_str());
     zeroBattleOnlyFields();
     releaseHandle(game.scenePicture);
-    game.scenePicture = kit::loadPicture(formatted("monster\\%s", currentEnemy.picture.c_str()));
+    // A picture name that leaves the monster folder shows no picture.
+    game.scenePicture = fileNameStaysInFolder(currentEnemy.picture)
+                            ? kit::loadPicture(formatted("monster\\%s", currentEnemy.picture.c_str()))
+                            : 0;
     battleState.battleTurn = 1;
     battleState.directionsHeldAtStart = game.padBits & (kPadUp | kPadDown | kPadLeft | kPadRight);
 }
@@ -140,7 +142,7 @@ bool cursorPressed(PadBits direction) {
 }
 
 void moveCursor() {
-    battleState.directionsHeldAtStart &= game.padBits;   // a released direction is free again
+    battleState.directionsHeldAtStart &= game.padBits;  // a released direction is free again
     if (!phaseHasCursor()) return;
     const CursorBounds bounds = cursorBounds();
     if (cursorPressed(kPadUp)) {
@@ -206,7 +208,7 @@ void itemListDecision() {
 void spellListDecision() {
     battleState.usedItemSlot = -1;
     std::array<int, 12> spells{};
-    listSpells(spells, kBattleSpellContext);
+    listSpells(spells, kUsableInBattle);
     const int position = listPosition();
     if (position < 0 || position >= static_cast<int>(spells.size())) return;
     if (spells[static_cast<std::size_t>(position)] != 0) tryCastSpell(spells[static_cast<std::size_t>(position)]);
@@ -217,7 +219,7 @@ void heroActionDecision() {
         battleState.phaseDone = false;
         game.scenePhase = kPhaseVictory;
     } else if (battleState.battleEscaped) {
-        game.scene = kSceneDungeon;
+        requestScene(kSceneDungeon);
     } else {
         battleState.phaseDone = false;
         game.scenePhase = kPhaseMonsterAction;
@@ -231,7 +233,7 @@ void monsterActionDecision() {
         battleState.phaseDone = false;
         game.scenePhase = kPhaseDefeat;
     } else if (battleState.battleEscaped) {
-        game.scene = kSceneDungeon;
+        requestScene(kSceneDungeon);
     } else {
         battleState.battleTurn += 1;
         battleState.phaseDone = false;
@@ -293,25 +295,13 @@ int itemInSlot(int slot) {
     return hero.items[static_cast<std::size_t>(slot)];
 }
 
-const std::string& itemName(int item) {
-    static const std::string none;
-    if (item < 0 || item >= kItemRows) return none;
-    return itemDefs[static_cast<std::size_t>(item)].name;
-}
-
-const std::string& actionName(int action) {
-    static const std::string none;
-    if (action < 0 || action >= kActionRows) return none;
-    return actionDefs[static_cast<std::size_t>(action)].name;
-}
-
 void leaveBattle() {
     if (eventScript.eventLinePos > 0) {
         // A scripted battle: the event scene goes on with the line after `battle`.
         game.scenePhase = kCellPhaseEvent;
-        game.scene = kSceneCell;
+        requestScene(kSceneCell);
     } else {
-        game.scene = kSceneDungeon;
+        requestScene(kSceneDungeon);
     }
 }
 
@@ -322,17 +312,17 @@ void resetBattle() {
 
 namespace battle {
 
+bool enter() {
+    // The press that started the battle must not act in it.
+    enterBattle();
+    return true;
+}
+
 bool update() {
-    if (game.sceneEntered) {
-        // The press that started the battle must not act in it.
-        enterBattle();
-        return true;
-    }
     phaseWork();
     moveCursor();
     if (pressed(kPadDecision)) decision();
     if (pressed(kPadCancel)) cancel();
-    releaseInputLock();
     return true;
 }
 

@@ -20,9 +20,6 @@ void defeatDecision();
 // The item number carried in inventory slot `slot`; 0 for an empty slot or a
 // slot outside the inventory.
 int itemInSlot(int slot);
-// Item and action names, empty for numbers outside their tables.
-const std::string& itemName(int item);
-const std::string& actionName(int action);
 
 // The command window, the item list or the spell list, by phase.
-bool drawBattleCommands();
+void drawBattleCommands();

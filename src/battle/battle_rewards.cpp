@@ -17,7 +17,7 @@ constexpr int kListLines = 5;
 
 int discardSlot() { return game.listPage * kListLines + game.cursor; }
 
-const std::string& foundItemName() { return itemName(currentEnemy.dropItem); }
+const std::string& foundItemName() { return itemRow(currentEnemy.dropItem).name; }
 
 // After the victory text or the level-up: the found item, or back to the road.
 void toFoundItemOrLeave() {
@@ -74,7 +74,7 @@ void levelUpWork() {
     // One line stands for every level gained; only the last spell is named.
     formatText(game.messageLines[0], "%sはレベルが上がった！", hero.name.c_str());
     if (battleState.learnedSpell != 0 && battleState.learnedSpell < kActionRows) {
-        formatText(game.messageLines[1], "%sの魔法を覚えた！", actionName(battleState.learnedSpell).c_str());
+        formatText(game.messageLines[1], "%sの魔法を覚えた！", actionRow(battleState.learnedSpell).name.c_str());
     }
 }
 
@@ -109,7 +109,7 @@ void itemDiscardedWork() {
     const int slot = discardSlot();
     clearMessageLines();
     formatText(game.messageLines[0], "%sは", hero.name.c_str());
-    formatText(game.messageLines[1], "%sを捨て", itemName(itemInSlot(slot)).c_str());
+    formatText(game.messageLines[1], "%sを捨て", itemRow(itemInSlot(slot)).name.c_str());
     formatText(game.messageLines[2], "%sを手に入れた！", foundItemName().c_str());
     // The items behind the thrown one move up; the new one lands last.
     removeItemAt(slot);

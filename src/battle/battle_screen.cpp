@@ -19,13 +19,11 @@ constexpr int kCommandY = 304;
 constexpr int kListY = 288;
 constexpr int kRowHeight = 32;
 constexpr int kListLines = 5;
-constexpr int kItemPages = 2;            // ten item slots, five to a page
+constexpr int kItemPages = 2;  // ten item slots, five to a page
 constexpr int kIconX = 376;
 constexpr int kItemNameX = 392;
 constexpr int kSpellNameX = 376;
 constexpr int kSpellCostX = 560;
-constexpr int kBattleSpellContext = 2;
-constexpr int kCostHp = 1;
 
 const char* const kCommands[] = {"攻撃", "魔法", "アイテム", "逃げる"};
 
@@ -39,7 +37,7 @@ void drawItemList() {
         const int item = itemInSlot(game.listPage * kListLines + i);
         if (item == 0) continue;
         const int y = kListY + kRowHeight * i;
-        kit::drawPicture(kIconX, y, game.kindIcon(itemDefs[static_cast<std::size_t>(item)].kind));
+        kit::drawPicture(kIconX, y, game.itemIcon(item));
         kit::drawText(kItemNameX, y, itemDefs[static_cast<std::size_t>(item)].name);
     }
     kit::drawPicture(kCursorX, kListY + kRowHeight * game.cursor, game.cursorPicture);
@@ -56,7 +54,7 @@ int spellAt(const std::array<int, 12>& spells, int position) {
 
 void drawSpellList() {
     std::array<int, 12> spells{};
-    const int spellCount = listSpells(spells, kBattleSpellContext);
+    const int spellCount = listSpells(spells, kUsableInBattle);
     for (int i = 0; i < kListLines; ++i) {
         const int spell = spellAt(spells, game.listPage * kListLines + i);
         if (spell == 0 || spell >= kActionRows) continue;
@@ -94,7 +92,7 @@ bool choosing() {
 
 }  // namespace
 
-bool drawBattleCommands() {
+void drawBattleCommands() {
     switch (game.scenePhase) {
         case kPhaseCommand: drawCommandWindow(); break;
         case kPhaseItemList:
@@ -102,19 +100,17 @@ bool drawBattleCommands() {
         case kPhaseSpellList: drawSpellList(); break;
         default: break;  // the message lines carry the battle
     }
-    return true;
 }
 
 namespace battle {
 
-bool draw() {
-    if (!drawDungeonScreenBase()) return false;
+void draw() {
+    drawDungeonScreenBase();
     drawView();
     drawBattleCommands();
     // On the frame in which the update has just left the battle the monster is gone.
     if (!monsterDefeated() && game.scene == kSceneBattle) drawPictureOnViewFloor(game.scenePicture);
     if (!choosing()) kit::drawPicture(kWaitMarkerX, kWaitMarkerY, game.waitMarker);
-    return true;
 }
 
 }  // namespace battle

@@ -1,6 +1,6 @@
 // Phase 9 of the battle: the hero has fallen. The game-over text stays until
 // the decision button; then the last save is read back, or the title menu
-// returns when there is none.
+// returns when there is none or it cannot be read (gone, or broken).
 #include "battle/battle_phases.h"
 #include "battle/battle_state.h"
 #include "dungeon/event_script.h"
@@ -27,16 +27,16 @@ void defeatDecision() {
     abandonEventScript();
     lockInput();
     if (lastSaveSlot < 1 || lastSaveSlot > kSaveSlots) {
-        game.scene = kSceneTitleMenu;
+        requestScene(kSceneTitleMenu);
         return;
     }
-    // A vanished save leaves the game-over text up; the next press tries again.
-    if (!kit::saveFileExists(saveFileName(lastSaveSlot))) return;
+    // A save that has vanished since is reported like a broken one: waiting
+    // for it to come back would hold the player on this screen for good.
     if (readSave(lastSaveSlot)) {
         playSound(kSoundCompleted);
-        game.scene = kScenePass;
+        requestScene(kScenePass);
     } else {
         showError("革命の手引の読み込みに失敗しました。");
-        game.scene = kSceneTitleMenu;
+        requestScene(kSceneTitleMenu);
     }
 }

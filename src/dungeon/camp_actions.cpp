@@ -12,19 +12,7 @@
 
 namespace {
 
-enum ItemKind : int { kKindWeapon = 1, kKindArmor = 2, kKindShield = 3, kKindTool = 4 };
-enum ActionEffect : int { kEffectRestore = 2, kEffectMap = 5, kEffectReturn = 6 };
-enum EffectTarget : int { kTargetHp = 1, kTargetMp = 2 };
-enum CostKind : int { kCostHp = 1, kCostMp = 2, kCostUsedUp = 3 };
-
 const char kNothingHappened[] = "しかし、何もおこらなかった！";
-
-// An item whose action number lies outside the table acts like one with no
-// action at all.
-const ActionDef& actionRow(int number) {
-    static const ActionDef kNoAction;
-    return number >= 0 && number < kActionRows ? actionDefs[number] : kNoAction;
-}
 
 // Base power, a spread of whole hundreds of percent, and one die throw for
 // every level of the hero.
@@ -68,28 +56,23 @@ void equip(int slot, int item) {
     formatText(game.messageLines[1], "%sを装備した。", itemDefs[item].name.c_str());
     playSound(kSoundCompleted);
     recomputeHeroStats();
-    game.scene = kSceneDungeon;
+    requestScene(kSceneDungeon);
 }
 
 // What using the item costs: HP (never below 1), MP, or a chance in percent
 // that the item is used up.
 void payItemCost(const ActionDef& action, int slot, bool stillCarried) {
     switch (action.costKind) {
-        case kCostHp:
-            hero.hp = static_cast<std::uint16_t>(std::max(1, hero.hp - action.cost));
-            break;
-        case kCostMp:
-            hero.mp = static_cast<std::uint16_t>(std::max(0, hero.mp - action.cost));
-            break;
-        case kCostUsedUp: {
+        case kCostHp: hero.hp = static_cast<std::uint16_t>(std::max(1, hero.hp - action.cost)); break;
+        case kCostMp: hero.mp = static_cast<std::uint16_t>(std::max(0, hero.mp - action.cost)); break;
+        case kCostItemUse: {
             const int roll = 1 + kit::randomInt(99);
             // An equipped item has already left the list: its slot now holds
             // another item, which must not be used up in its place.
             if (roll < action.cost && stillCarried) removeItemAt(slot);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -112,6 +95,8 @@ bool useItemInCamp(int slot) {
     if (slot < 0 || slot >= static_cast<int>(hero.items.size())) return false;
     const int item = hero.items[slot];
     const ItemDef& def = itemDefs[item];
+    // An item whose action number lies outside the table acts like one with no
+    // action at all.
     const ActionDef& action = actionRow(def.useAction);
     clearMessageLines();
     bool stillCarried = true;
@@ -125,28 +110,25 @@ bool useItemInCamp(int slot) {
         case kKindTool:
             formatText(game.messageLines[0], "%sを使った！", def.name.c_str());
             switch (action.effect) {
-                case kEffectRestore:
+                case kEffectHelp:
                     // Restoring something other than HP or MP costs nothing
                     // and keeps the menu open.
                     if (!restore(action)) return false;
                     playSound(kSoundRecover);
-                    game.scene = kSceneDungeon;
+                    requestScene(kSceneDungeon);
                     break;
                 case kEffectMap:
                     playSound(kSoundMap);
-                    game.scene = kSceneFullMap;
+                    requestScene(kSceneFullMap);
                     break;
-                case kEffectReturn:
-                    game.scene = kSceneReturnHome;
-                    break;
+                case kEffectReturn: requestScene(kSceneReturnHome); break;
                 default:
                     game.messageLines[1] = kNothingHappened;
-                    game.scene = kSceneDungeon;
+                    requestScene(kSceneDungeon);
                     return false;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     payItemCost(action, slot, stillCarried);
     return true;
@@ -159,36 +141,34 @@ bool castSpellInCamp(int spell) {
         // A spell paid in HP may not leave the hero at 0.
         if (hero.hp <= action.cost) {
             game.messageLines[0] = "HPが足りない。";
-            game.scene = kSceneDungeon;
+            requestScene(kSceneDungeon);
             return false;
         }
         hero.hp = static_cast<std::uint16_t>(hero.hp - action.cost);
     } else if (action.costKind == kCostMp) {
         if (hero.mp < action.cost) {
             game.messageLines[0] = "MPが足りない。";
-            game.scene = kSceneDungeon;
+            requestScene(kSceneDungeon);
             return false;
         }
         hero.mp = static_cast<std::uint16_t>(hero.mp - action.cost);
     }
     formatText(game.messageLines[0], "%s%s", hero.name.c_str(), action.useText.c_str());
     switch (action.effect) {
-        case kEffectRestore:
+        case kEffectHelp:
             // The cost is paid even when the spell restores nothing.
             if (!restore(action)) return false;
             playSound(kSoundRecover);
-            game.scene = kSceneDungeon;
+            requestScene(kSceneDungeon);
             return true;
         case kEffectMap:
             playSound(kSoundMap);
-            game.scene = kSceneFullMap;
+            requestScene(kSceneFullMap);
             return true;
-        case kEffectReturn:
-            game.scene = kSceneReturnHome;
-            return true;
+        case kEffectReturn: requestScene(kSceneReturnHome); return true;
         default:
             game.messageLines[1] = kNothingHappened;
-            game.scene = kSceneDungeon;
+            requestScene(kSceneDungeon);
             return false;
     }
 }

@@ -24,7 +24,6 @@ constexpr int kSlotListY = 304;
 constexpr int kRowHeight = 32;
 constexpr int kItemNameX = 392;
 constexpr int kSpellCostX = 560;
-constexpr int kCampSpellContext = 1;
 
 const char* const kTopEntries[] = {"アイテム", "魔法", "セーブ", "ロード", "だいじなもの"};
 // The top level's rows, in the order they are drawn.
@@ -37,22 +36,12 @@ struct CampSpells {
 
 CampSpells campSpells() {
     CampSpells spells;
-    spells.count = listSpells(spells.list, kCampSpellContext);
+    spells.count = listSpells(spells.list, kUsableInCamp);
     return spells;
 }
 
 // The entry of the list the cursor points at.
 int entryUnderCursor() { return game.cursor + kCampRowsPerPage * game.listPage; }
-
-bool enter() {
-    game.listPage = 0;
-    game.cursor = 0;
-    game.sceneEntered = false;
-    clearMessageLines();
-    // The cancel that opened the menu must not close it again.
-    lockInput();
-    return true;
-}
 
 void openPage(int page) {
     game.scenePhase = page;
@@ -87,7 +76,7 @@ void loadFromSlot() {
         game.messageLines[0] = "データをロードしました";
         lastSaveSlot = slot;
         // Through the pass scene, so the dungeon reloads the loaded floor.
-        game.scene = kScenePass;
+        requestScene(kScenePass);
     } else {
         game.messageLines[0] = "データの読み込みに失敗しました";
     }
@@ -97,9 +86,7 @@ void loadFromSlot() {
 // take the lock (an empty slot on the load page).
 bool choose(const CampSpells& spells) {
     switch (game.scenePhase) {
-        case kCampTop:
-            chooseOnTop();
-            return true;
+        case kCampTop: chooseOnTop(); return true;
         case kCampItems: {
             const int slot = entryUnderCursor();
             if (slot >= 0 && slot < static_cast<int>(hero.items.size()) && hero.items[slot] != 0) useItemInCamp(slot);
@@ -110,23 +97,27 @@ bool choose(const CampSpells& spells) {
             if (entry >= 0 && entry < spells.count && spells.list[entry] != 0) castSpellInCamp(spells.list[entry]);
             return true;
         }
-        case kCampSave:
-            saveToSlot();
-            return true;
+        case kCampSave: saveToSlot(); return true;
         case kCampLoad:
             if (!saveSlotExists(game.cursor + 1)) return false;
             loadFromSlot();
             return true;
-        default:
-            return true;
+        default: return true;
     }
 }
 
 }  // namespace
 
-bool update() {
-    if (game.sceneEntered) return enter();
+bool enter() {
+    game.listPage = 0;
+    game.cursor = 0;
+    clearMessageLines();
+    // The cancel that opened the menu must not close it again.
+    lockInput();
+    return true;
+}
 
+bool update() {
     const CampSpells spells = campSpells();
     const CampLimits limits = campLimits(game.scenePhase, game.listPage, spells.count);
     // With no spell at all the last row is -1; the cursor stays on row 0.
@@ -163,7 +154,7 @@ bool update() {
     }
     if (pressed(kPadCancel)) {
         if (game.scenePhase == kCampTop) {
-            game.scene = kSceneDungeon;
+            requestScene(kSceneDungeon);
         } else {
             // Back to the top level at its first row, not at the page left.
             game.scenePhase = kCampTop;
@@ -172,7 +163,6 @@ bool update() {
         playSound(kSoundCancel);
         lockInput();
     }
-    releaseInputLock();
     return true;
 }
 
@@ -192,7 +182,7 @@ void drawItems() {
         const int slot = row + kCampRowsPerPage * game.listPage;
         if (slot >= static_cast<int>(hero.items.size()) || hero.items[slot] == 0) continue;
         const ItemDef& def = itemDefs[hero.items[slot]];
-        kit::drawPicture(kMenuX, rowY(row), game.kindIcon(def.kind));
+        kit::drawPicture(kMenuX, rowY(row), game.itemIcon(hero.items[slot]));
         kit::drawText(kItemNameX, rowY(row), def.name);
     }
     drawCursor(kListY);
@@ -249,7 +239,7 @@ void drawValuables() {
 
 }  // namespace
 
-bool draw() {
+void draw() {
     drawDungeonScreenBase();
     drawView();
     switch (game.scenePhase) {
@@ -264,7 +254,6 @@ bool draw() {
         case kCampValuables: drawValuables(); break;
         default: break;
     }
-    return true;
 }
 
 }  // namespace campMenu

@@ -14,31 +14,7 @@ namespace cellScene {
 
 namespace {
 
-// yesNoPrompt: 0 none, 1 shown and waiting, 2 answered for the event script.
-constexpr int kPromptNone = 0;
-constexpr int kPromptWaiting = 1;
-constexpr int kPromptAnswered = 2;
-constexpr int kAnswerYes = 0;
-constexpr int kAnswerNo = 1;
-
 bool inEventPhase() { return game.scenePhase == kCellPhaseEvent; }
-
-bool enter() {
-    game.cursor = kAnswerYes;
-    game.inputLockTime = 0;
-    game.sceneEntered = false;
-    clearMessageLines();
-    releaseHandle(game.scenePicture);
-    if (!inEventPhase()) {
-        game.yesNoPrompt = kPromptWaiting;
-    } else if (game.previousScene != kSceneBattle) {
-        // Back from a script's battle, the suspended script simply goes on.
-        startEvent();
-    }
-    // The press that brought the hero here must not answer the question.
-    lockInput();
-    return true;
-}
 
 // The はい/いいえ prompt, shared by the stairs, the exit and the scripts.
 void updatePrompt() {
@@ -74,31 +50,40 @@ void updateQuestion() {
         // He stays, and is not asked again until he steps off and on.
         playSound(kSoundCancel);
         dungeonState.cellHandled = 1;
-        game.scene = kSceneDungeon;
+        requestScene(kSceneDungeon);
         return;
     }
     playSound(kSoundDecision);
     switch (game.scenePhase) {
-        case kCellPhaseExit:
-            game.scene = kSceneHideout;
-            return;
-        case kCellPhaseStairsUp:
-            heroPosition.floor += 1;
-            break;
-        default:
-            heroPosition.floor -= 1;
-            break;
+        case kCellPhaseExit: requestScene(kSceneHideout); return;
+        case kCellPhaseStairsUp: heroPosition.floor += 1; break;
+        default: heroPosition.floor -= 1; break;
     }
     // The other end of the stairs lies on the same cell: arriving there must
     // not ask again.
     dungeonState.cellHandled = 1;
-    game.scene = kScenePass;
+    requestScene(kScenePass);
 }
 
 }  // namespace
 
+bool enter() {
+    game.cursor = kAnswerYes;
+    game.inputLockTime = 0;
+    clearMessageLines();
+    releaseHandle(game.scenePicture);
+    if (!inEventPhase()) {
+        game.yesNoPrompt = kPromptWaiting;
+    } else if (game.previousScene != kSceneBattle) {
+        // Back from a script's battle, the suspended script simply goes on.
+        startEvent();
+    }
+    // The press that brought the hero here must not answer the question.
+    lockInput();
+    return true;
+}
+
 bool update() {
-    if (game.sceneEntered) return enter();
     if (game.yesNoPrompt == kPromptWaiting) updatePrompt();
     if (inEventPhase()) {
         updateEventPhase();
@@ -108,14 +93,13 @@ bool update() {
     return true;
 }
 
-bool draw() {
-    if (!drawDungeonScreenBase()) return false;
+void draw() {
+    drawDungeonScreenBase();
     drawView();
     drawAutomap();
     drawPictureOnViewFloor(game.scenePicture);
     if (game.yesNoPrompt == kPromptWaiting) drawYesNoPrompt(game.cursor);
     if (eventScript.keyWait) kit::drawPicture(kWaitMarkerX, kWaitMarkerY, game.waitMarker);
-    return true;
 }
 
 }  // namespace cellScene

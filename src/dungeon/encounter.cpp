@@ -31,7 +31,8 @@ int drawEncounterEnemy(std::int32_t& battleBgm) {
         const int count = std::min<int>(floorMap.weightedEnemyCount, static_cast<int>(floorMap.weightedEnemies.size()));
         for (int i = 0; i < count; ++i) {
             const int enemy = floorMap.weightedEnemies[static_cast<std::size_t>(i)];
-            const int weight = enemy >= 0 && enemy < kEnemyRows ? enemyDefs[static_cast<std::size_t>(enemy)].encounterWeight : 0;
+            const int weight =
+                enemy >= 0 && enemy < kEnemyRows ? enemyDefs[static_cast<std::size_t>(enemy)].encounterWeight : 0;
             if (roll < weight) {
                 battleBgm = floorMap.weightedBattleBgm;
                 return enemy;
@@ -46,48 +47,39 @@ int drawEncounterEnemy(std::int32_t& battleBgm) {
 
 namespace encounter {
 
-namespace {
-
-void enter() {
+bool enter() {
     stopBgm();
     playSound(kSoundEncounter);
-    game.sceneEntered = false;
     lockInput();
     encounterEnemy = drawEncounterEnemy(dungeonState.battleBgm);
     if (encounterEnemy == 0) {
         // Nothing to fight: the jingle plays out and the dungeon resumes.
         showError("エンカウント処理に失敗しました。");
-        return;
-    }
-    prepareBattle(encounterEnemy);
-}
-
-}  // namespace
-
-bool update() {
-    if (game.sceneEntered) {
-        enter();
         return true;
     }
+    prepareBattle(encounterEnemy);
+    return true;
+}
+
+bool update() {
     // Input is ignored: the battle waits for the jingle, however long it is.
     if (soundPlaying(kSoundEncounter)) return true;
     if (encounterEnemy != 0) {
         battleState.battleEscaped = false;
         battleState.escapeBlocked = false;
-        game.scene = kSceneBattle;
+        requestScene(kSceneBattle);
         game.scenePhase = kPhaseCommand;
     } else {
-        game.scene = kSceneDungeon;
+        requestScene(kSceneDungeon);
     }
     return true;
 }
 
-bool draw() {
-    if (!drawDungeonScreenBase()) return false;
+void draw() {
+    drawDungeonScreenBase();
     drawView();
     drawAutomap();
     drawPictureCentredInView(game.encounterPicture);
-    return true;
 }
 
 }  // namespace encounter

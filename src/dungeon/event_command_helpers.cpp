@@ -18,32 +18,9 @@ bool numberArgumentIn(const std::vector<std::string>& words, std::size_t index, 
     return numberArgument(words, index, value) && value >= lowest && value <= highest;
 }
 
-bool pictureNameStaysInFolder(const std::string& name) {
-    if (name.empty() || name[0] == '\\' || name[0] == '/') return false;
-    std::string part;
-    auto partIsParent = [&part] { return part == ".."; };
-    for (std::size_t at = 0; at < name.size();) {
-        const unsigned char byte = static_cast<unsigned char>(name[at]);
-        if (isShiftJisLeadByte(byte) && at + 1 < name.size()) {
-            part.append(name, at, 2);
-            at += 2;
-            continue;
-        }
-        if (byte == ':') return false;  // a drive, or a stream of a file
-        if (byte == '\\' || byte == '/') {
-            if (partIsParent()) return false;
-            part.clear();
-        } else {
-            part.push_back(static_cast<char>(byte));
-        }
-        ++at;
-    }
-    return !partIsParent();
-}
-
 void loadScenePicture(const char* folder, const std::string& name) {
     releaseHandle(game.scenePicture);
-    if (!pictureNameStaysInFolder(name)) return;
+    if (!fileNameStaysInFolder(name)) return;
     const kit::Handle picture = kit::loadPicture(std::string(folder) + name);
     game.scenePicture = picture > 0 ? picture : 0;
 }

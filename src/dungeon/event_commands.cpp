@@ -22,19 +22,6 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-// Branch kinds: the command that opened the entry.
-enum BranchKind : std::int32_t {
-    kBranchYesNo = 1,
-    kBranchHeroFlag = 2,
-    kBranchFloorFlag = 3,
-    kBranchItem = 4,
-    kBranchTreasure = 5,
-    kBranchEquipped = 6,
-    kBranchDeepestFloor = 7,
-};
-constexpr std::int32_t kHeld = 1;
-constexpr std::int32_t kNotHeld = 2;
-
 constexpr std::int32_t kLastHeroFlag = 99;
 constexpr std::int32_t kLastFloorFlag = kFloorFlagCount - 1;
 constexpr std::int32_t kLastItem = kItemRows - 1;
@@ -58,7 +45,7 @@ LineOutcome pauseAfterThisLine() {
 // ---- branches -------------------------------------------------------------------
 
 void pushCondition(std::int32_t kind, bool held) {
-    script().branchStack.push_back(held ? BranchEntry{kind, kHeld, 0} : BranchEntry{kind, kNotHeld, 1});
+    script().branchStack.push_back(held ? BranchEntry{kind, kBranchHeld, 0} : BranchEntry{kind, kBranchNotHeld, 1});
 }
 
 template <std::size_t N>
@@ -97,9 +84,9 @@ LineOutcome treasureIf(const Words& words) {
 
 bool equippedInItsSlot(std::int32_t item) {
     switch (itemDefs[item].kind) {
-        case 1: return hero.weapon == item;
-        case 2: return hero.armor == item;
-        case 3: return hero.shield == item;
+        case kKindWeapon: return hero.weapon == item;
+        case kKindArmor: return hero.armor == item;
+        case kKindShield: return hero.shield == item;
         default: return false;
     }
 }
@@ -122,7 +109,7 @@ LineOutcome elseLine() {
         showError("EROOR：分岐処理なしでelse文が実行されました。");
         return LineOutcome::Next;
     }
-    stack.back().skip = stack.back().result == kHeld ? 1 : 0;
+    stack.back().skip = stack.back().result == kBranchHeld ? 1 : 0;
     return LineOutcome::Next;
 }
 
@@ -153,7 +140,7 @@ LineOutcome waitLine(const Words&) {
 }
 
 LineOutcome yesNoCheck(const Words&) {
-    game.yesNoPrompt = 1;
+    game.yesNoPrompt = kPromptWaiting;
     lockInput();
     return pauseAfterThisLine();
 }
@@ -218,13 +205,13 @@ LineOutcome treasureGet(const Words& words) {
 LineOutcome goldGet(const Words& words) {
     std::int32_t amount = 0;
     if (!numberArgument(words, 1, amount) || amount < 1) return LineOutcome::Next;
-    const std::int64_t gain = amount / 2 + 1 + kit::randomInt(amount - 1);
+    // Summed in 64 bits: a gift near the largest number must not wrap.
+    const std::int64_t gain = std::int64_t{amount} / 2 + 1 + kit::randomInt(amount - 1);
     // A gift stops at the cap, but never takes away what selling brought above it.
     if (hero.gold < kGoldCap) {
         hero.gold = static_cast<std::uint32_t>(std::min<std::int64_t>(hero.gold + gain, kGoldCap));
     }
-    formatText(game.messageLines[0], "%sは%lldゴールドを手に入れた！", hero.name.c_str(),
-               static_cast<long long>(gain));
+    formatText(game.messageLines[0], "%sは%lldゴールドを手に入れた！", hero.name.c_str(), static_cast<long long>(gain));
     script().messageLine += 1;
     if (script().messageLine > kMessageLineCount) {
         waitForButton(false);
@@ -294,7 +281,7 @@ LineOutcome turn(const Words&) {
 LineOutcome shoot(const Words&) {
     heroPosition.floor -= 1;
     settleEndOfScript();
-    game.scene = kScenePass;  // the floor below is loaded afresh
+    requestScene(kScenePass);  // the floor below is loaded afresh
     playSound(kSoundFall);
     return LineOutcome::Returned;
 }
@@ -319,22 +306,25 @@ LineOutcome battleLine(const Words& words) {
     std::int32_t enemy = 0;
     std::int32_t bgm = 0;
     std::int32_t noEscape = 0;
-    if (!numberArgumentIn(words, 1, 0, kLastEnemy, enemy) || !numberArgumentIn(words, 2, 0, kLastMusic, bgm) ||
+    if (!numberArgumentIn(words, 1, 1, kLastEnemy, enemy) || !numberArgumentIn(words, 2, 0, kLastMusic, bgm) ||
         !numberArgument(words, 3, noEscape)) {
         return LineOutcome::Next;
     }
+    // Enemy 0 means "no enemy", and a row without hit points was never filled
+    // in: either would be a fight won before it began. The line does nothing.
+    if (enemyDefs[static_cast<std::size_t>(enemy)].hp <= 0) return LineOutcome::Next;
     prepareBattle(enemy);
     dungeonState.battleBgm = bgm;
     battleState.battleEscaped = false;
     battleState.escapeBlocked = noEscape == 1;
-    game.scene = kSceneBattle;
-    game.scenePhase = 1;
+    requestScene(kSceneBattle);
+    game.scenePhase = kPhaseCommand;
     // A victory comes back to the line after this one.
     return pauseAfterThisLine();
 }
 
 LineOutcome endingLine(const Words&) {
-    game.scene = kSceneEndingText;
+    requestScene(kSceneEndingText);
     return LineOutcome::EndsFrame;
 }
 

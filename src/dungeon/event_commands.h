@@ -24,11 +24,6 @@ bool numberArgument(const std::vector<std::string>& words, std::size_t index, st
 // The same, but also false when the number lies outside lowest..highest.
 bool numberArgumentIn(const std::vector<std::string>& words, std::size_t index, std::int32_t lowest,
                       std::int32_t highest, std::int32_t& value);
-
-// True for a picture name that stays inside its folder: no ".." part, no
-// absolute path, no drive, no leading backslash. Shift-JIS aware, since the
-// second byte of a full-width character may be a backslash.
-bool pictureNameStaysInFolder(const std::string& name);
 // Releases the scene picture and loads folder + name into it (nothing for a
 // name that would leave the folder, or a file that cannot be loaded).
 void loadScenePicture(const char* folder, const std::string& name);

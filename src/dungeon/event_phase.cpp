@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr std::int32_t kPromptWaiting = 1;
-constexpr std::int32_t kPromptAnswered = 2;
-constexpr std::int32_t kAnswerYes = 0;
-constexpr std::int32_t kBranchYesNo = 1;
-
 std::string scriptPathForEventCell() {
     char path[64];
     std::snprintf(path, sizeof path, "shinario\\event_%d_%d.txt", static_cast<int>(heroPosition.floor),
@@ -41,13 +36,13 @@ bool takeButtonThatEndsTheWait() {
 void takeAnswer() {
     clearMessageLines();
     eventScript.messageLine = 0;
-    game.yesNoPrompt = 0;
+    game.yesNoPrompt = kPromptNone;
     if (game.cursor == kAnswerYes) {
         playSound(kSoundDecision);
-        eventScript.branchStack.push_back(BranchEntry{kBranchYesNo, 1, 0});
+        eventScript.branchStack.push_back(BranchEntry{kBranchYesNo, kBranchHeld, 0});
     } else {
         playSound(kSoundCancel);
-        eventScript.branchStack.push_back(BranchEntry{kBranchYesNo, 2, 1});
+        eventScript.branchStack.push_back(BranchEntry{kBranchYesNo, kBranchNotHeld, 1});
     }
 }
 
@@ -64,12 +59,12 @@ void startEvent() {
     script.heroMoved = false;
     script.branchStack.clear();
     clearMessageLines();
-    game.yesNoPrompt = 0;
+    game.yesNoPrompt = kPromptNone;
     if (!loadScriptLines(scriptPathForEventCell())) {
         // Without its script the cell counts as dealt with; otherwise the hero
         // could never step off it.
         settleEndOfScript();
-        game.scene = kSceneDungeon;
+        requestScene(kSceneDungeon);
     }
     lockInput();
 }
@@ -80,6 +75,6 @@ void updateEventPhase() {
         if (takeButtonThatEndsTheWait()) return;
         releaseInputLock();
     }
-    if (!script.keyWait && game.yesNoPrompt == 0) runEventScript();
+    if (!script.keyWait && game.yesNoPrompt == kPromptNone) runEventScript();
     if (game.yesNoPrompt == kPromptAnswered) takeAnswer();
 }

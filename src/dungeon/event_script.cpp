@@ -92,10 +92,10 @@ void endEvent() {
     settleEndOfScript();
     // A question on the last line is never answered: it must not greet the
     // next event before its first line.
-    game.yesNoPrompt = 0;
+    game.yesNoPrompt = kPromptNone;
     // Nor does a pause on the last line wait: nothing is left to go on with.
     eventScript.keyWait = false;
-    game.scene = kSceneDungeon;
+    requestScene(kSceneDungeon);
 }
 
 }  // namespace

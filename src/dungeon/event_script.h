@@ -8,16 +8,29 @@
 inline constexpr int kMaxScriptLines = 300;
 inline constexpr int kMaxScriptLineBytes = 499;
 
+// BranchEntry.kind: the command that opened the branch.
+enum BranchKind : std::int32_t {
+    kBranchYesNo = 1,
+    kBranchHeroFlag = 2,
+    kBranchFloorFlag = 3,
+    kBranchItem = 4,
+    kBranchTreasure = 5,
+    kBranchEquipped = 6,
+    kBranchDeepestFloor = 7,
+};
+// BranchEntry.result
+enum BranchResult : std::int32_t { kBranchHeld = 1, kBranchNotHeld = 2 };
+
 struct BranchEntry {
-    std::int32_t kind = 0;    // the condition that opened it (1 yesnochk .. 7 cfloorif)
-    std::int32_t result = 0;  // 1 held, 2 did not
+    std::int32_t kind = 0;    // BranchKind
+    std::int32_t result = 0;  // BranchResult
     std::int32_t skip = 0;    // 1 while lines are skipped
 };
 
 struct EventScriptState {
     std::vector<std::string> eventLines;
     std::int32_t eventLineCount = 0;
-    std::int32_t eventLinePos = 0;     // > 0 while a script is suspended
+    std::int32_t eventLinePos = 0;  // > 0 while a script is suspended
     std::int32_t messageLine = 0;
     bool keyWait = false;
     bool heroMoved = false;

@@ -1,4 +1,5 @@
 // Scene 13: walking the castle one cell at a time.
+#include "dungeon/camp_actions.h"
 #include "dungeon/cell_phases.h"
 #include "dungeon/floor_map.h"
 #include "dungeon/view.h"
@@ -19,34 +20,10 @@ constexpr int kCountdownSpread = 9;
 // Passing a door counts as this many steps.
 constexpr int kDoorSteps = 10;
 
-bool enter() {
-    const int from = game.previousScene;
-    if (from == kSceneCamp) {
-        // The camp menu opened over the walk: the floor and its music go on.
-    } else if (from == kSceneCell || from == kSceneFullMap || from == kSceneBattle) {
-        // The battle had its own music.
-        if (from == kSceneBattle) playBgm(floorMap.floorBgm);
-    } else {
-        if (!loadFloor()) return false;
-        playBgm(floorMap.floorBgm);
-    }
-    // Every return, even from the camp menu or a prompt, starts a new countdown.
-    dungeonState.encounterCountdown = kCountdownBase + kit::randomInt(kCountdownSpread);
-    game.sceneEntered = false;
-    // Messages and the picture an event or the camp menu left stay on screen.
-    if (from != kSceneCamp && from != kSceneCell) {
-        clearMessageLines();
-        releaseHandle(game.scenePicture);
-    }
-    // The press that opened this scene must not act again.
-    lockInput();
-    return true;
-}
-
 void runEventAt(int x, int y) {
     dungeonState.eventCellX = x;
     dungeonState.eventCellY = y;
-    game.scene = kSceneCell;
+    requestScene(kSceneCell);
     game.scenePhase = kCellPhaseEvent;
 }
 
@@ -56,9 +33,18 @@ bool checkHeroCell() {
     const int x = heroPosition.posX;
     const int y = heroPosition.posY;
     switch (cellKindAt(x, y)) {
-        case kCellExit: game.scene = kSceneCell; game.scenePhase = kCellPhaseExit; return true;
-        case kCellStairsUp: game.scene = kSceneCell; game.scenePhase = kCellPhaseStairsUp; return true;
-        case kCellStairsDown: game.scene = kSceneCell; game.scenePhase = kCellPhaseStairsDown; return true;
+        case kCellExit:
+            requestScene(kSceneCell);
+            game.scenePhase = kCellPhaseExit;
+            return true;
+        case kCellStairsUp:
+            requestScene(kSceneCell);
+            game.scenePhase = kCellPhaseStairsUp;
+            return true;
+        case kCellStairsDown:
+            requestScene(kSceneCell);
+            game.scenePhase = kCellPhaseStairsDown;
+            return true;
         default: break;
     }
     if (cellEventAt(x, y) > 0) {
@@ -127,9 +113,30 @@ void turn(int quarterTurns) {
 
 }  // namespace
 
-bool update() {
-    if (game.sceneEntered) return enter();
+bool enter() {
+    const int from = game.previousScene;
+    if (from == kSceneCamp) {
+        // The camp menu opened over the walk: the floor and its music go on.
+    } else if (from == kSceneCell || from == kSceneFullMap || from == kSceneBattle) {
+        // The battle had its own music.
+        if (from == kSceneBattle) playBgm(floorMap.floorBgm);
+    } else {
+        if (!loadFloor()) return false;
+        playBgm(floorMap.floorBgm);
+    }
+    // Every return, even from the camp menu or a prompt, starts a new countdown.
+    dungeonState.encounterCountdown = kCountdownBase + kit::randomInt(kCountdownSpread);
+    // Messages and the picture an event or the camp menu left stay on screen.
+    if (from != kSceneCamp && from != kSceneCell) {
+        clearMessageLines();
+        releaseHandle(game.scenePicture);
+    }
+    // The press that opened this scene must not act again.
+    lockInput();
+    return true;
+}
 
+bool update() {
     int x = heroPosition.posX;
     int y = heroPosition.posY;
     bool moved = false;
@@ -144,27 +151,25 @@ bool update() {
 
     Next next = walk(moved, x, y);
     if (next == Next::CellCheck) next = checkHeroCell() ? Next::Done : Next::EncounterCheck;
-    if (next == Next::EncounterCheck && dungeonState.encounterCountdown <= 0) game.scene = kSceneEncounter;
+    if (next == Next::EncounterCheck && dungeonState.encounterCountdown <= 0) requestScene(kSceneEncounter);
 
     // The camp menu is tested last and wins over anything asked above; it
     // leaves the lock alone.
     if (pressed(kPadCancel)) {
         playSound(kSoundDecision);
-        game.scene = kSceneCamp;
-        game.scenePhase = 1;
+        requestScene(kSceneCamp);
+        game.scenePhase = kCampTop;
     }
-    releaseInputLock();
     return true;
 }
 
-bool draw() {
-    if (!drawDungeonScreenBase()) return false;
+void draw() {
+    drawDungeonScreenBase();
     drawView();
     drawAutomap();
     // An event's picture stays while the hero stands where the event left him.
     if (dungeonState.cellHandled == 1 && dungeonState.eventPictureShown == 1 && game.scenePicture != 0)
         drawPictureOnViewFloor(game.scenePicture);
-    return true;
 }
 
 }  // namespace dungeon

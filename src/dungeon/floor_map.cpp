@@ -84,8 +84,7 @@ bool readFloorFile(kit::TextFile& file) {
                     ++rowIndex;
                 }
                 break;
-            case Block::Ignored:
-                break;
+            case Block::Ignored: break;
         }
     }
     return true;

@@ -7,6 +7,7 @@
 #include "frame/shared_draw.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -48,9 +49,10 @@ void viewedCell(int depth, int lateral, int& x, int& y) {
     if (lateral == 2) stepToward(facing + 1, x, y);
 }
 
-bool drawView() {
-    kit::drawPicture(kViewX, kViewY, floorMap.ceilingPicture);
-    kit::drawPicture(kViewX, kViewY, floorMap.floorPicture);
+void drawView() {
+    // The view changes only on a step, a turn or a new floor: drawn as one
+    // stack, it is blended once and then copied while it stays the same.
+    std::vector<kit::Handle> layers{floorMap.ceilingPicture, floorMap.floorPicture};
     // Back to front: the nearer blocks cover the farther ones, and within a row
     // the block straight ahead covers the sides.
     static constexpr int kLateralOrder[kViewLaterals] = {0, 2, 1};
@@ -61,17 +63,17 @@ bool drawView() {
             viewedCell(depth, lateral, x, y);
             if (!insideFloor(x, y)) continue;
             const int kind = floorMap.cellKind[y][x];
-            if (kind == kCellWall) kit::drawPicture(kViewX, kViewY, floorMap.wallPictures[depth][lateral]);
-            if (kind == kCellDoor) kit::drawPicture(kViewX, kViewY, floorMap.doorPictures[depth][lateral]);
+            if (kind == kCellWall) layers.push_back(floorMap.wallPictures[depth][lateral]);
+            if (kind == kCellDoor) layers.push_back(floorMap.doorPictures[depth][lateral]);
             // Stairs and the way out stand in their cell, where a block would.
             if (kind >= kCellStairsUp && kind <= kCellExit)
-                kit::drawPicture(kViewX, kViewY, floorMap.featurePictures[kind - kCellStairsUp][depth][lateral]);
+                layers.push_back(floorMap.featurePictures[kind - kCellStairsUp][depth][lateral]);
         }
     }
-    return true;
+    kit::drawPictureStack(kViewX, kViewY, layers);
 }
 
-bool drawAutomap() {
+void drawAutomap() {
     const int half = kAutomapCells / 2;
     for (int c = 0; c < kAutomapCells; ++c) {
         for (int r = 0; r < kAutomapCells; ++r) {
@@ -84,15 +86,14 @@ bool drawAutomap() {
     }
     kit::drawText(kAutomapArrowX, kAutomapArrowY, facingArrow(), kit::kRed);
     kit::drawBox(kAutomapBoxX1, kAutomapBoxY1, kAutomapBoxX2, kAutomapBoxY2, kit::kYellow);
-    return true;
 }
 
 void drawFullMap() {
     for (int x = 0; x < kFloorSize; ++x)
         for (int y = 0; y < kFloorSize; ++y)
             drawMapTile(kFullMapX + kTileSize * x, kFullMapY + kTileSize * y, floorMap.cellKind[y][x]);
-    kit::drawText(kFullMapX + kTileSize * heroPosition.posX, kFullMapY + kTileSize * heroPosition.posY,
-                  facingArrow(), kit::kRed);
+    kit::drawText(kFullMapX + kTileSize * heroPosition.posX, kFullMapY + kTileSize * heroPosition.posY, facingArrow(),
+                  kit::kRed);
     kit::drawBox(kFullMapBoxX1, kFullMapBoxY1, kFullMapBoxX2, kFullMapBoxY2, kit::kYellow);
 }
 
@@ -111,8 +112,8 @@ void drawPictureCentredInView(kit::Handle picture) {
     kit::drawPicture(kViewCentreX - width / 2, kViewCentreY - height / 2, picture);
 }
 
-bool drawDungeonScreenBase() {
+void drawDungeonScreenBase() {
     drawFrame();
-    if (!drawStatusWindow()) return false;
-    return drawMessageLines();
+    drawStatusWindow();
+    drawMessageLines();
 }

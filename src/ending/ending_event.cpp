@@ -18,26 +18,11 @@ constexpr int kLinesX = 96;
 constexpr int kLinesY = 208;
 constexpr int kMarkerX = 320;
 constexpr int kMarkerY = 348;
-
-void enter() {
-    game.cursor = 0;
-    game.inputLockTime = 0;
-    game.sceneEntered = false;
-    clearMessageLines();
-    releaseHandle(game.scenePicture);
-    // Silence until the script asks for music.
-    stopBgm();
-    resetEventScript();
-    clearMessageLines();
-    if (!loadScriptLines(kScriptPath)) {
-        // Without its script the ending has nothing to show. The cell that
-        // started it counts as dealt with, so the dungeon does not start the
-        // ending again at once.
-        settleEndOfScript();
-        game.scene = kSceneDungeon;
-    }
-    lockInput();
-}
+// The script's picture stands centred above the text, its foot this far above
+// the first line, so that it never covers a word.
+constexpr int kPictureCentreX = 320;
+constexpr int kPictureGap = 8;
+constexpr int kPictureFoot = kLinesY - kPictureGap;
 
 // The press that turns a page does not start the input lock: each `wait` does,
 // so a held button turns a page about every 160 ms.
@@ -52,29 +37,49 @@ bool takeButtonThatTurnsThePage() {
     return true;
 }
 
+// A picture taller than the room above the text would cover it, and is left
+// out rather than drawn over the words.
+void drawScriptPicture() {
+    int width = 0, height = 0;
+    if (!kit::pictureSize(game.scenePicture, width, height) || height > kPictureFoot) return;
+    kit::drawPicture(kPictureCentreX - width / 2, kPictureFoot - height, game.scenePicture);
+}
+
 }  // namespace
 
-bool update() {
-    bool turnedPage = false;
-    if (game.sceneEntered) {
-        enter();
-        if (game.scene != kSceneEndingEvent) return true;
-    } else {
-        turnedPage = takeButtonThatTurnsThePage();
-        releaseInputLock();
+bool enter() {
+    game.cursor = 0;
+    game.inputLockTime = 0;
+    clearMessageLines();
+    releaseHandle(game.scenePicture);
+    // Silence until the script asks for music.
+    stopBgm();
+    resetEventScript();
+    clearMessageLines();
+    if (!loadScriptLines(kScriptPath)) {
+        // Without its script the ending has nothing to show. The cell that
+        // started it counts as dealt with, so the dungeon does not start the
+        // ending again at once.
+        settleEndOfScript();
+        requestScene(kSceneDungeon);
     }
-    if (turnedPage || eventScript.keyWait) return true;
-    if (game.yesNoPrompt == 0) runEndingScript();
+    lockInput();
     return true;
 }
 
-bool draw() {
+bool update() {
+    if (takeButtonThatTurnsThePage() || eventScript.keyWait) return true;
+    if (game.yesNoPrompt == kPromptNone) runEndingScript();
+    return true;
+}
+
+void draw() {
     kit::clearScreen();
+    drawScriptPicture();
     for (int i = 0; i < kMessageLineCount; ++i) {
         if (!game.messageLines[i].empty()) kit::drawText(kLinesX, kLinesY + kLineHeight * i, game.messageLines[i]);
     }
     if (eventScript.keyWait) kit::drawPicture(kMarkerX, kMarkerY, game.waitMarker);
-    return true;
 }
 
 }  // namespace endingEvent

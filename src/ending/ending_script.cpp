@@ -59,5 +59,5 @@ void runEndingScript() {
         ++script.eventLinePos;
     }
     settleEndOfScript();
-    game.scene = kSceneInheritance;
+    requestScene(kSceneInheritance);
 }

@@ -19,6 +19,10 @@ constexpr int kLastLineRestY = 464;
 constexpr int kPromptX = 232;
 constexpr int kPromptY = 320;
 
+bool textHasArrived() { return kLineHeight * game.textLineCount + kLastLineRestY - game.textScroll <= kLastLineRestY; }
+
+}  // namespace
+
 bool enter() {
     playBgm(kMusicEnding);
     game.textLines.assign(kTextStoreLines, std::string());
@@ -32,24 +36,16 @@ bool enter() {
     while (!file.atEnd() && count < kTextStoreLines) game.textLines[count++] = file.readLine(kTextLineBytes);
     file.close();
     game.textLineCount = count;
-    game.sceneEntered = false;
     // The clock of the scroll: one pixel whenever more than 60 ms have passed.
     game.inputLockTime = kit::clockMs();
     game.textDrawn = true;
     return true;
 }
 
-bool textHasArrived() {
-    return kLineHeight * game.textLineCount + kLastLineRestY - game.textScroll <= kLastLineRestY;
-}
-
-}  // namespace
-
 bool update() {
-    if (game.sceneEntered && !enter()) return false;
     if (textHasArrived()) {
         // Buttons count only once the whole text has been shown.
-        if (game.padBits != 0) game.scene = kSceneEndingEvent;
+        if (game.padBits != 0) requestScene(kSceneEndingEvent);
     } else if (kit::clockMs() - game.inputLockTime > kScrollStepMs) {
         game.textDrawn = false;
         game.inputLockTime = kit::clockMs();
@@ -58,9 +54,9 @@ bool update() {
     return true;
 }
 
-bool draw() {
+void draw() {
     // Frames in which the text has not moved keep the picture already shown.
-    if (game.textDrawn) return true;
+    if (game.textDrawn) return;
     kit::clearScreen();
     for (int i = 0; i < game.textLineCount; ++i) {
         const int y = kit::kScreenHeight + kLineHeight * i - game.textScroll;
@@ -69,7 +65,6 @@ bool draw() {
     }
     if (textHasArrived()) kit::drawText(kPromptX, kPromptY, "ＰＵＳＨ　ＡＮＹ　ＫＥＹ");
     game.textDrawn = true;
-    return true;
 }
 
 }  // namespace endingText

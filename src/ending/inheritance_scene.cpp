@@ -16,27 +16,38 @@ constexpr int kHeadingX = 272;
 constexpr int kHeadingY = 176;
 constexpr int kSpellX = 132;
 constexpr int kSpellY = 208;
+// Under the spell, a word on keeping it: 12 + 8 full-width characters and 22
+// half-width ones of the 16-pixel font, 496 pixels, centred.
+constexpr int kKeepItX = 72;
+constexpr int kKeepItY = 272;
+constexpr const char* kKeepIt = "呪文を書き留めておこう。morvaine --read-spell で確かめられる。";
+
+// The spell holds at most these; selling may have carried gold beyond.
+void capToSpellLimits() {
+    if (hero.exp > kExpCap) hero.exp = kExpCap;
+    if (hero.gold > kGoldCap) hero.gold = kGoldCap;
+}
 
 }  // namespace
 
-bool update() {
-    // The spell holds at most these; selling may have carried gold beyond.
-    if (hero.exp > kExpCap) hero.exp = kExpCap;
-    if (hero.gold > kGoldCap) hero.gold = kGoldCap;
-    if (game.sceneEntered) {
-        // Made once: the spell on screen never changes.
-        makeInheritanceSpell();
-        game.sceneEntered = false;
-    }
+bool enter() {
+    capToSpellLimits();
+    // Made once: the spell on screen never changes.
+    makeInheritanceSpell();
     return true;
 }
 
-bool draw() {
+bool update() {
+    capToSpellLimits();
+    return true;
+}
+
+void draw() {
     kit::clearScreen();
     kit::drawText(kContinuedX, kContinuedY, "To be Continued………");
     kit::drawText(kHeadingX, kHeadingY, "継承の呪文");
     kit::drawTextWithFont(kSpellX, kSpellY, inheritanceSpell, kit::kWhite, game.largeFont);
-    return true;
+    kit::drawText(kKeepItX, kKeepItY, kKeepIt);
 }
 
 }  // namespace inheritance

@@ -27,7 +27,7 @@ constexpr std::uint32_t kNoCharacter = 255;
 constexpr int kGoldBits = 20;
 constexpr int kExpBits = 17;
 constexpr int kCheckBits = 5;
-constexpr int kCheckedBits = 80;   // the lowest five bits of experience are not checked
+constexpr int kCheckedBits = 80;  // the lowest five bits of experience are not checked
 constexpr std::uint32_t kGoldMask = 0xB7A4D;
 
 // Symbol value v is written as entry v: 44 plain hiragana (without を and ぬ,
@@ -104,9 +104,7 @@ int symbolOf(const std::string& character) {
     return -1;
 }
 
-bool isShiftJisLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
+bool isShiftJisLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
 DecodedSpell refused(const char* problem) {
     DecodedSpell decoded;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-extern std::string inheritanceSpell;   // Shift-JIS, 30 bytes once made
+extern std::string inheritanceSpell;  // Shift-JIS, 30 bytes once made
 
 // Builds inheritanceSpell from the hero.
 void makeInheritanceSpell();
@@ -17,6 +17,6 @@ struct DecodedSpell {
     std::string nameSjis;
     std::uint32_t gold = 0;
     std::uint32_t exp = 0;
-    std::string problem;               // UTF-8, for the player
+    std::string problem;  // UTF-8, for the player
 };
 DecodedSpell readSpell(const std::string& spellSjis);

@@ -12,16 +12,10 @@ namespace {
 const char* const kButtonFile = "zb_config.ini";
 const char* const kDecisionKey = "key_decision";
 const char* const kCancelKey = "key_cancel";
-constexpr std::int32_t kDefaultDecisionMask = 16;   // button 1
-constexpr std::int32_t kDefaultCancelMask = 32;     // button 2
+constexpr std::int32_t kDefaultDecisionMask = 16;  // button 1
+constexpr std::int32_t kDefaultCancelMask = 32;    // button 2
 // The file is two short lines; anything past this is not a button file.
 constexpr std::size_t kButtonFileMaxBytes = 64 * 1024;
-
-std::vector<std::string> splitLines(const std::string& bytes) {
-    std::vector<std::string> lines = splitFields(bytes, '\n');
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
-}
 
 }  // namespace
 
@@ -45,9 +39,10 @@ std::string buttonName(std::int32_t mask) {
 
 void readButtonConfig() {
     std::string bytes;
-    // No file (or one that cannot be read) means the two default buttons.
-    if (!kit::saveFileExists(kButtonFile) ||
-        !kit::readSaveFile(kButtonFile, bytes, kButtonFileMaxBytes)) {
+    // No file, one that cannot be read, or one with nothing in it means the
+    // two default buttons.
+    if (!kit::saveFileExists(kButtonFile) || !kit::readSaveFile(kButtonFile, bytes, kButtonFileMaxBytes) ||
+        trimBlanks(bytes).empty()) {
         game.decisionButtonMask = kDefaultDecisionMask;
         game.cancelButtonMask = kDefaultCancelMask;
         return;
@@ -56,7 +51,7 @@ void readButtonConfig() {
     // A key the file does not mention leaves that action without a pad button.
     game.decisionButtonMask = 0;
     game.cancelButtonMask = 0;
-    for (const std::string& line : splitLines(bytes)) {
+    for (const std::string& line : kit::settingsLines(bytes)) {
         const std::vector<std::string> fields = splitFields(line, ':');
         if (fields.size() < 2) continue;
         const std::string key = trimBlanks(fields[0]);
@@ -72,12 +67,9 @@ void readButtonConfig() {
     }
 }
 
-void writeButtonConfig() {
+bool writeButtonConfig() {
     char text[96];
-    std::snprintf(text, sizeof text, "%s:%d\r\n%s:%d\r\n", kDecisionKey,
-                  static_cast<int>(game.decisionButtonMask), kCancelKey,
-                  static_cast<int>(game.cancelButtonMask));
-    // A file that cannot be written is not reported: the choice holds until the
-    // game ends.
-    kit::writeSaveFile(kButtonFile, text);
+    std::snprintf(text, sizeof text, "%s:%d\r\n%s:%d\r\n", kDecisionKey, static_cast<int>(game.decisionButtonMask),
+                  kCancelKey, static_cast<int>(game.cancelButtonMask));
+    return kit::writeSaveFile(kButtonFile, text);
 }

@@ -32,10 +32,13 @@ std::string commandLineUsage() {
            "  --windowed             start in a window, whatever the settings say\n"
            "  --seed S               the seed of the random numbers (replays)\n"
            "  --record FILE          write every frame's keys to FILE, to replay a session\n"
-           "  --headless             run without a window (needs --frames)\n"
+           "  --headless             run without a window (needs --frames or --input -)\n"
            "  --frames N             headless: run N frames, then stop\n"
-           "  --input FILE           headless: the keys to play, as --record writes them\n"
+           "  --input FILE           headless: the keys to play, as --record writes them;\n"
+           "                         - reads them from standard input as the game runs, where\n"
+           "                         a line \"state\" prints the state dump, then an empty line\n"
            "  --screenshot FILE.png  headless: the screen when the run stops\n"
+           "  --no-paint             headless: draw nothing, for a program that reads the state\n"
            "  --dump-state FILE.json headless: the game's state when the run stops\n"
            "  --bench                print the start-up time and the cost of a frame\n"
            "  --read-spell SPELL     check an inheritance spell written down, then stop\n"
@@ -61,8 +64,8 @@ std::string defaultDataFolder(const std::string& binaryPath) {
     return std::filesystem::is_directory(installed, error) ? installed : beside;
 }
 
-bool parseCommandLine(const std::vector<std::string>& args, const std::string& binaryPath,
-                      CommandLine& commandLine, std::string& error) {
+bool parseCommandLine(const std::vector<std::string>& args, const std::string& binaryPath, CommandLine& commandLine,
+                      std::string& error) {
     CommandLine result;
     result.kit.dataDir = defaultDataFolder(binaryPath);
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -79,6 +82,8 @@ bool parseCommandLine(const std::vector<std::string>& args, const std::string& b
         std::string text;
         if (option == "--headless") {
             result.kit.backend = kit::Backend::Headless;
+        } else if (option == "--no-paint") {
+            result.noPaint = true;
         } else if (option == "--bench") {
             result.bench = true;
         } else if (option == "--help" || option == "-h") {
@@ -112,6 +117,9 @@ bool parseCommandLine(const std::vector<std::string>& args, const std::string& b
             if (!value(result.kit.dataDir)) return false;
         } else if (option == "--save-dir") {
             if (!value(result.kit.saveDir)) return false;
+        } else if (option == "--read-spell") {
+            if (!value(result.spell)) return false;
+            result.readSpell = true;
         } else if (option == "--input") {
             if (!value(result.kit.inputFile)) return false;
         } else if (option == "--record") {
@@ -129,13 +137,21 @@ bool parseCommandLine(const std::vector<std::string>& args, const std::string& b
         error = "--fullscreen and --windowed cannot both hold";
         return false;
     }
-    if (result.showHelp || result.showVersion) {
+    if (result.readSpell && args.size() != 2) {
+        error = "--read-spell SPELL stands alone (quote a spell with spaces in it)";
+        return false;
+    }
+    if (result.showHelp || result.showVersion || result.readSpell) {
         commandLine = result;
         return true;
     }
-    if (result.kit.backend == kit::Backend::Headless && result.frames == 0) {
-        // A headless run with no end would never stop.
-        error = "--headless needs --frames N";
+    if (result.kit.backend == kit::Backend::Headless && result.frames == 0 && result.kit.inputFile != "-") {
+        // A headless run with no end would never stop; live input ends with its pipe.
+        error = "--headless needs --frames N (or --input -)";
+        return false;
+    }
+    if (result.noPaint && (result.kit.backend != kit::Backend::Headless || !result.screenshotFile.empty())) {
+        error = "--no-paint belongs to a headless run without --screenshot";
         return false;
     }
     if (result.kit.backend == kit::Backend::Headless && !result.kit.recordFile.empty()) {

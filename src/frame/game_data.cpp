@@ -1,6 +1,8 @@
 // The one GameData every scene shares.
 #include "frame/game_data.h"
 
+#include "frame/tables.h"
+
 GameData game;
 
 void resetGameData() { game = GameData{}; }
@@ -9,10 +11,17 @@ kit::Handle GameData::kindIcon(int kind) const {
     // Kind 0 (no item) shows the cursor, as the item lists always have.
     switch (kind) {
         case 0: return cursorPicture;
-        case 1: return swordIcon;
-        case 2: return armorIcon;
-        case 3: return shieldIcon;
-        case 4: return toolsIcon;
+        case kKindWeapon: return swordIcon;
+        case kKindArmor: return armorIcon;
+        case kKindShield: return shieldIcon;
+        case kKindTool: return toolsIcon;
         default: return 0;
     }
+}
+
+kit::Handle GameData::itemIcon(int item) const {
+    if (item < 0 || item >= kItemRows) return kindIcon(0);
+    const int kind = itemDefs[static_cast<std::size_t>(item)].kind;
+    const kit::Handle own = toolPictures[static_cast<std::size_t>(item)];
+    return kind == 4 && own > 0 ? own : kindIcon(kind);
 }

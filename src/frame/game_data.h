@@ -18,6 +18,12 @@ inline constexpr PadBits kPadDecision = 16;
 inline constexpr PadBits kPadCancel = 32;
 
 inline constexpr int kSceneCount = 23;
+
+// GameData.yesNoPrompt: the はい/いいえ prompt of the shops, the stairs and the
+// scripts; a script's question is answered for the script to take.
+enum YesNoPrompt : int { kPromptNone = 0, kPromptWaiting = 1, kPromptAnswered = 2 };
+// The prompt's cursor row.
+enum YesNoAnswer : int { kAnswerYes = 0, kAnswerNo = 1 };
 inline constexpr int kMessageLineCount = 6;
 inline constexpr int kTextStoreLines = 1000;
 
@@ -38,15 +44,15 @@ struct GameData {
     // ---- menus
     std::int32_t cursor = 0;
     std::int32_t listPage = 0;
-    std::int32_t yesNoPrompt = 0;
-    kit::Handle scenePicture = 0;    // the monster or event picture of the current scene
-    kit::Handle frontPicture = 0;    // the picture of the current front-end screen
+    std::int32_t yesNoPrompt = kPromptNone;  // YesNoPrompt
+    kit::Handle scenePicture = 0;            // the monster or event picture of the current scene
+    kit::Handle frontPicture = 0;            // the picture of the current front-end screen
 
     std::array<std::string, kMessageLineCount> messageLines;
 
     // ---- music
     kit::Handle bgmHandle = 0;
-    std::int32_t bgmNumber = 0;      // the music last started, 0 for none (state dump)
+    std::int32_t bgmNumber = 0;  // the music last started, 0 for none (state dump)
 
     // ---- the scrolling-text store (opening and ending)
     std::vector<std::string> textLines = std::vector<std::string>(kTextStoreLines);
@@ -64,9 +70,15 @@ struct GameData {
     kit::Handle encounterPicture = 0;
     kit::Handle waitMarker = 0;
     kit::Handle largeFont = 0;
+    // Each tool's own picture, by item number ("image\tool\N.png"); 0 or
+    // less where a tool has none.
+    std::array<kit::Handle, 256> toolPictures{};
 
     // The picture drawn before an item of the given kind (0..4); 0 for others.
     kit::Handle kindIcon(int kind) const;
+    // The picture drawn before item `item` in a list: its kind chooses the
+    // icon, and a tool (kind 4) shows its own picture where it has one.
+    kit::Handle itemIcon(int item) const;
 };
 
 extern GameData game;

@@ -13,6 +13,7 @@ namespace {
 
 kit::Options startOptions;
 std::int64_t loopFrames = 0;
+bool sceneEndedGame = false;
 
 }  // namespace
 
@@ -36,7 +37,7 @@ bool configureSystem() {
 bool loadGameData() {
     kit::clearScreen();
     kit::drawText(0, 0, "Now Loading...", kit::kWhite);
-    kit::present();   // the text stays up while the tables load
+    kit::present();  // the text stays up while the tables load
 
     game.scene = kSceneTitle;
     game.activeScene = kSceneTitle;
@@ -55,8 +56,9 @@ bool loadGameData() {
     }
     // Without a face that draws Japanese every text would stay blank.
     if (!kit::textFontReady()) {
-        showError("フォント（font\\ipag.ttf）の読み込みに失敗しました。\n"
-                  "日本語のフォントがデータフォルダにもシステムにもありません。");
+        showError(
+            "フォント（font\\ipag.ttf）の読み込みに失敗しました。\n"
+            "日本語のフォントがデータフォルダにもシステムにもありません。");
         return false;
     }
     readButtonConfig();
@@ -70,20 +72,30 @@ bool loadGameData() {
 }
 
 bool runOneFrame() {
-    // A closed window ends the game at the start of a frame, without saving.
-    if (!kit::pumpMessages()) return false;
-    ++loopFrames;
     if (!updateCurrentScene()) return false;
-    if (!drawCurrentScene()) return false;
+    drawCurrentScene();
     switchSceneIfRequested();
-    kit::present();
     return true;
 }
 
 std::int64_t runFrameLoop(std::int64_t maxFrames) {
     loopFrames = 0;
-    kit::runFrames([maxFrames] { return (maxFrames <= 0 || loopFrames < maxFrames) && runOneFrame(); });
+    sceneEndedGame = false;
+    kit::runFrames([maxFrames] {
+        if (maxFrames > 0 && loopFrames >= maxFrames) return false;
+        // A closed window ends the game at the start of a frame, without saving.
+        if (!kit::pumpMessages()) return false;
+        ++loopFrames;
+        if (!runOneFrame()) {
+            sceneEndedGame = true;
+            return false;
+        }
+        kit::present();
+        return true;
+    });
     return loopFrames;
 }
 
 std::int64_t framesRun() { return loopFrames; }
+
+bool gameEndedByError() { return sceneEndedGame; }

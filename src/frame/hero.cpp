@@ -10,7 +10,7 @@ std::int32_t lastSaveSlot = 0;
 
 namespace {
 
-constexpr int kMaxListedNumber = 255;   // item and action numbers are bytes
+constexpr int kMaxListedNumber = 255;  // item and action numbers are bytes
 constexpr std::uint16_t kNewGameGold = 300;
 constexpr std::uint8_t kBaseResist = 50;
 
@@ -55,8 +55,8 @@ void recomputeHeroStats() {
     const auto lowByte = [](std::int16_t bonus) { return static_cast<std::uint8_t>(bonus & 0xFF); };
     hero.sleepResist = static_cast<std::uint8_t>(kBaseResist + lowByte(w.sleepResistBonus) +
                                                  lowByte(a.sleepResistBonus) + lowByte(s.sleepResistBonus));
-    hero.sealResist = static_cast<std::uint8_t>(kBaseResist + lowByte(w.sealResistBonus) +
-                                                lowByte(a.sealResistBonus) + lowByte(s.sealResistBonus));
+    hero.sealResist = static_cast<std::uint8_t>(kBaseResist + lowByte(w.sealResistBonus) + lowByte(a.sealResistBonus) +
+                                                lowByte(s.sealResistBonus));
 }
 
 int listSpells(std::array<int, 12>& out, int context) {
@@ -64,7 +64,7 @@ int listSpells(std::array<int, 12>& out, int context) {
     for (std::uint8_t spell : hero.spells) {
         if (spell == 0) continue;
         const int usableIn = actionDefs[spell].usableIn;
-        if (usableIn == context || usableIn == 3) out[count++] = spell;
+        if (usableIn == context || usableIn == kUsableAnywhere) out[count++] = spell;
     }
     return count;
 }

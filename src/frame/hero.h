@@ -6,7 +6,7 @@
 #include <string>
 
 struct HeroState {
-    std::string name;                // Shift-JIS, at most 12 bytes
+    std::string name;  // Shift-JIS, at most 12 bytes
     std::uint8_t level = 0;
     std::uint16_t hp = 0, maxHp = 0;
     std::uint16_t mp = 0, maxMp = 0;
@@ -16,11 +16,11 @@ struct HeroState {
     std::uint16_t magicDefense = 0;
     std::uint8_t sleepResist = 0;
     std::uint8_t sealResist = 0;
-    std::int16_t attackBoost = 0;    // battle only, -50..100
-    std::int16_t magicBoost = 0;     // battle only, -50..100
-    std::int16_t guardBoost = 0;     // battle only, -50..50
-    std::int16_t sleepTurns = 0;     // battle only
-    std::uint8_t magicSealed = 0;    // battle only
+    std::int16_t attackBoost = 0;  // battle only, -50..100
+    std::int16_t magicBoost = 0;   // battle only, -50..100
+    std::int16_t guardBoost = 0;   // battle only, -50..50
+    std::int16_t sleepTurns = 0;   // battle only
+    std::uint8_t magicSealed = 0;  // battle only
     std::uint8_t weapon = 0, armor = 0, shield = 0;
     std::uint32_t gold = 0;
     std::array<std::uint8_t, 12> spells{};
@@ -36,19 +36,19 @@ struct HeroPosition {
     std::int32_t floor = 0;
     std::int32_t posX = 0;
     std::int32_t posY = 0;
-    std::int32_t facing = 0;         // 0 north, 1 east, 2 south, 3 west
+    std::int32_t facing = 0;  // 0 north, 1 east, 2 south, 3 west
 };
 
 extern HeroState hero;
 extern HeroPosition heroPosition;
-extern std::int32_t lastSaveSlot;    // 1..4 last written or read, 0 none
+extern std::int32_t lastSaveSlot;  // 1..4 last written or read, 0 none
 
 inline constexpr std::uint32_t kExpCap = 99999;
 inline constexpr std::uint32_t kGoldCap = 999999;
 inline constexpr int kMaxNameBytes = 12;
 
 void recomputeHeroStats();
-// Known spells usable in the context (1 camp, 2 battle), in slot order.
+// Known spells usable in kUsableInCamp or kUsableInBattle, in slot order.
 int listSpells(std::array<int, 12>& out, int context);
 int countItems();
 bool inventoryFull();

@@ -14,9 +14,7 @@ constexpr int kHatLeft = 27000;
 
 constexpr PadBits kRawDirections = kPadDown | kPadLeft | kPadRight | kPadUp;
 
-bool eitherKeyHeld(kit::Key first, kit::Key second) {
-    return kit::keyHeld(first) || kit::keyHeld(second);
-}
+bool eitherKeyHeld(kit::Key first, kit::Key second) { return kit::keyHeld(first) || kit::keyHeld(second); }
 
 }  // namespace
 

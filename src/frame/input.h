@@ -27,7 +27,9 @@ void moveCursorUpDown(std::int32_t& row, int rowCount);
 
 // "zb_config.ini" in the save folder.
 void readButtonConfig();
-void writeButtonConfig();
+// False when the file could not be written (the choice then holds only until
+// the game ends).
+bool writeButtonConfig();
 // "ボタン１" ... "ボタン１０", or "みせってい" for anything that is not one button.
 std::string buttonName(std::int32_t mask);
 // True for the ten single-button masks 16, 32, ..., 8192.

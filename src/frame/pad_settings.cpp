@@ -5,6 +5,7 @@
 
 #include "front/menu_frame.h"
 #include "frame/game_data.h"
+#include "frame/game_loop.h"
 #include "frame/input.h"
 #include "frame/scenes.h"
 #include "frame/sound.h"
@@ -20,7 +21,7 @@ constexpr int kButtonNameX = 304;
 
 void drawSettings(int sceneBeingAssigned) {
     kit::clearScreen();
-    kit::drawPicture(kMenuFrameX, kMenuFrameY, game.frontPicture);
+    kit::drawPictureStack(kMenuFrameX, kMenuFrameY, {game.frontPicture});
     // The action waiting for its button is shown in red.
     const kit::Color decisionColor = sceneBeingAssigned == kSceneAssignDecision ? kit::kRed : kit::kWhite;
     const kit::Color cancelColor = sceneBeingAssigned == kSceneAssignCancel ? kit::kRed : kit::kWhite;
@@ -34,27 +35,29 @@ void drawSettings(int sceneBeingAssigned) {
     kit::drawPicture(kMenuCursorX, kMenuFirstRowY + kMenuRowPitch * game.cursor, game.cursorPicture);
 }
 
+// Scenes 7 and 8 on arrival: the press that chose the row must not be taken.
+bool enterAssignment() {
+    lockInput();
+    return true;
+}
+
 // One frame of scene 7 or 8: `assigned` takes the next single button pressed.
 void waitForButton(std::int32_t& assigned, std::int32_t& other) {
-    if (game.sceneEntered) {
-        game.sceneEntered = false;
-        lockInput();
-        return;
-    }
     // padBits holds the raw joypad here; a direction held with the button
     // makes it no single button, and the press is ignored.
     const auto raw = static_cast<std::int32_t>(game.padBits);
     if (inputUnlocked() && isButtonMask(raw)) {
         assignButton(assigned, other, raw);
-        writeButtonConfig();
+        // The choice holds for this game either way; the player must know when
+        // it will be gone at the next start.
+        if (!writeButtonConfig()) showError("ボタン設定の書き込みに失敗しました。");
         playSound(kSoundCompleted);
-        game.scene = kScenePadSettings;
+        requestScene(kScenePadSettings);
     } else if (inputUnlocked() && kit::keyHeld(kit::Key::Escape)) {
         // The keyboard cannot be assigned; Escape leaves without a change.
         playSound(kSoundCancel);
-        game.scene = kScenePadSettings;
+        requestScene(kScenePadSettings);
     }
-    releaseInputLock();
 }
 
 }  // namespace
@@ -66,66 +69,60 @@ void assignButton(std::int32_t& assigned, std::int32_t& other, std::int32_t butt
 
 namespace padSettings {
 
+bool enter() {
+    game.cursor = 0;
+    lockInput();
+    return true;
+}
+
 bool update() {
-    if (game.sceneEntered) {
-        game.cursor = 0;
-        game.sceneEntered = false;
-        lockInput();
-        return true;
-    }
     moveCursorUpDown(game.cursor, kRowCount);
     if (pressed(kPadDecision)) {
         if (game.cursor == kRowDecision) {
             playSound(kSoundDecision);
-            game.scene = kSceneAssignDecision;
+            requestScene(kSceneAssignDecision);
         } else if (game.cursor == kRowCancel) {
-            game.scene = kSceneAssignCancel;
+            requestScene(kSceneAssignCancel);
         } else {
             playSound(kSoundCompleted);
-            game.scene = kSceneTitleMenu;
+            requestScene(kSceneTitleMenu);
         }
         // Cancel held with it must not overrule the choice.
         lockInput();
     }
     if (pressed(kPadCancel)) {
         playSound(kSoundCancel);
-        game.scene = kSceneTitleMenu;
+        requestScene(kSceneTitleMenu);
     }
-    releaseInputLock();
     return true;
 }
 
-bool draw() {
-    drawSettings(kScenePadSettings);
-    return true;
-}
+void draw() { drawSettings(kScenePadSettings); }
 
 }  // namespace padSettings
 
 namespace assignDecision {
+
+bool enter() { return enterAssignment(); }
 
 bool update() {
     waitForButton(game.decisionButtonMask, game.cancelButtonMask);
     return true;
 }
 
-bool draw() {
-    drawSettings(kSceneAssignDecision);
-    return true;
-}
+void draw() { drawSettings(kSceneAssignDecision); }
 
 }  // namespace assignDecision
 
 namespace assignCancel {
+
+bool enter() { return enterAssignment(); }
 
 bool update() {
     waitForButton(game.cancelButtonMask, game.decisionButtonMask);
     return true;
 }
 
-bool draw() {
-    drawSettings(kSceneAssignCancel);
-    return true;
-}
+void draw() { drawSettings(kSceneAssignCancel); }
 
 }  // namespace assignCancel

@@ -8,60 +8,58 @@
 
 namespace fullMap {
 
-bool update() {
-    if (game.sceneEntered) {
-        game.sceneEntered = false;
-        // The press that opened the map must not close it again.
-        lockInput();
-    } else if (pressed(kPadDecision | kPadCancel)) {
-        playSound(kSoundDecision);
-        game.scene = kSceneDungeon;
-    }
-    releaseInputLock();
+bool enter() {
+    // The press that opened the map must not close it again.
+    lockInput();
     return true;
 }
 
-bool draw() {
-    if (!drawDungeonScreenBase()) return false;
-    drawFullMap();
+bool update() {
+    if (pressed(kPadDecision | kPadCancel)) {
+        playSound(kSoundDecision);
+        requestScene(kSceneDungeon);
+    }
     return true;
+}
+
+void draw() {
+    drawDungeonScreenBase();
+    drawFullMap();
 }
 
 }  // namespace fullMap
 
 namespace returnHome {
 
-bool update() {
-    if (game.sceneEntered) {
-        playSound(kSoundReturn);
-        game.sceneEntered = false;
-        lockInput();
-    } else if (!soundPlaying(kSoundReturn)) {
-        // Once the sound is over (or the kit cannot tell) the hero is home.
-        game.scene = kSceneHideout;
-    }
-    releaseInputLock();
+bool enter() {
+    playSound(kSoundReturn);
+    lockInput();
     return true;
 }
 
-bool draw() { return drawDungeonScreenBase() && drawView(); }
+bool update() {
+    // Once the sound is over (or the kit cannot tell) the hero is home.
+    if (!soundPlaying(kSoundReturn)) requestScene(kSceneHideout);
+    return true;
+}
+
+void draw() {
+    drawDungeonScreenBase();
+    drawView();
+}
 
 }  // namespace returnHome
 
 namespace dungeonPass {
 
-bool update() {
-    if (game.sceneEntered) {
-        game.sceneEntered = false;
-        lockInput();
-    } else {
-        game.scene = kSceneDungeon;
-    }
-    releaseInputLock();
+bool enter() {
+    lockInput();
     return true;
 }
 
-// Scene 18 draws nothing; the scene table never calls this.
-bool draw() { return true; }
+bool update() {
+    requestScene(kSceneDungeon);
+    return true;
+}
 
 }  // namespace dungeonPass

@@ -13,7 +13,7 @@ namespace {
 
 // Where each field lives in the record.
 constexpr std::size_t kNameAt = 0;
-constexpr std::size_t kNameField = 13;      // 12 bytes of text and the zero byte
+constexpr std::size_t kNameField = 13;  // 12 bytes of text and the zero byte
 constexpr std::size_t kLevelAt = 13;
 constexpr std::size_t kHpAt = 14;
 constexpr std::size_t kMaxHpAt = 16;
@@ -122,7 +122,7 @@ std::string buildSaveRecord() {
     record.put(kGoldAt, hero.gold, 4);
     record.putBytes(kSpellsAt, hero.spells);
     record.putBytes(kItemsAt, hero.items);
-    record.putBytes(kHeroReservedAt, std::array<std::uint8_t, 2>{});   // always zero
+    record.putBytes(kHeroReservedAt, std::array<std::uint8_t, 2>{});  // always zero
     record.putBytes(kValuablesAt, hero.valuables);
     record.putBytes(kFlagsAt, hero.flags);
     record.put(kDeepestFloorAt, hero.deepestFloor, 2);

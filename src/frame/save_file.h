@@ -18,8 +18,8 @@ bool readSave(int slot);
 
 // The name and level at the start of a slot's file, for the slot lists.
 struct SlotSummary {
-    bool present = false;            // the file exists and could be read
-    std::string name;                // Shift-JIS
+    bool present = false;  // the file exists and could be read
+    std::string name;      // Shift-JIS
     int level = 0;
 };
 SlotSummary readSlotSummary(int slot);

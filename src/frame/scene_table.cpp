@@ -1,4 +1,4 @@
-// The 23 scenes by number, and the switch at the end of a frame.
+// The 23 scenes by number, their life cycle and the switch at the end of a frame.
 #include "frame/scenes.h"
 
 #include "frame/game_data.h"
@@ -8,37 +8,60 @@
 
 namespace {
 
-struct SceneFunctions {
-    bool (*update)();
-    bool (*draw)();   // null: the scene draws nothing
+// What the frame of arrival runs besides the entry.
+enum class EntryFrame {
+    EnterOnly,        // the update starts on the next frame
+    EnterThenUpdate,  // the update runs at once, unless the entry switched away
 };
+
+// Who opens the 160 ms input lock.
+enum class LockRelease {
+    AfterUpdate,  // the loop, after every update
+    SceneOwns,    // the scene itself, or never: the title, the opening and the
+                  // ending text time their scrolling on the lock's clock
+};
+
+struct SceneFunctions {
+    bool (*enter)();
+    bool (*update)();
+    void (*draw)();  // null: the scene draws nothing
+    EntryFrame entryFrame;
+    LockRelease lockRelease;
+};
+
+using enum EntryFrame;
+using enum LockRelease;
 
 // Index 0 is unused: scenes count from 1.
 const std::array<SceneFunctions, kSceneCount + 1> kScenes = {{
-    {nullptr, nullptr},
-    {title::update, title::draw},                    //  1
-    {opening::update, opening::draw},                //  2
-    {titleMenu::update, titleMenu::draw},            //  3
-    {nameEntry::update, nameEntry::draw},            //  4
-    {continueList::update, continueList::draw},      //  5
-    {padSettings::update, padSettings::draw},        //  6
-    {assignDecision::update, assignDecision::draw},  //  7
-    {assignCancel::update, assignCancel::draw},      //  8
-    {hideout::update, hideout::draw},                //  9
-    {shopCounter::update, shopCounter::draw},        // 10
-    {shopBuy::update, shopBuy::draw},                // 11
-    {shopSell::update, shopSell::draw},              // 12
-    {dungeon::update, dungeon::draw},                // 13
-    {campMenu::update, campMenu::draw},              // 14
-    {cellScene::update, cellScene::draw},            // 15
-    {fullMap::update, fullMap::draw},                // 16
-    {returnHome::update, returnHome::draw},          // 17
-    {dungeonPass::update, nullptr},                  // 18: its one frame shows what was there
-    {encounter::update, encounter::draw},            // 19
-    {battle::update, battle::draw},                  // 20
-    {endingText::update, endingText::draw},          // 21
-    {endingEvent::update, endingEvent::draw},        // 22
-    {inheritance::update, inheritance::draw},        // 23
+    {nullptr, nullptr, nullptr, EnterOnly, AfterUpdate},
+    {title::enter, title::update, title::draw, EnterThenUpdate, SceneOwns},                         //  1
+    {opening::enter, opening::update, opening::draw, EnterThenUpdate, SceneOwns},                   //  2
+    {titleMenu::enter, titleMenu::update, titleMenu::draw, EnterOnly, AfterUpdate},                 //  3
+    {nameEntry::enter, nameEntry::update, nameEntry::draw, EnterOnly, AfterUpdate},                 //  4
+    {continueList::enter, continueList::update, continueList::draw, EnterOnly, AfterUpdate},        //  5
+    {padSettings::enter, padSettings::update, padSettings::draw, EnterOnly, AfterUpdate},           //  6
+    {assignDecision::enter, assignDecision::update, assignDecision::draw, EnterOnly, AfterUpdate},  //  7
+    {assignCancel::enter, assignCancel::update, assignCancel::draw, EnterOnly, AfterUpdate},        //  8
+    {hideout::enter, hideout::update, hideout::draw, EnterOnly, AfterUpdate},                       //  9
+    {shopCounter::enter, shopCounter::update, shopCounter::draw, EnterOnly, AfterUpdate},           // 10
+    {shopBuy::enter, shopBuy::update, shopBuy::draw, EnterOnly, AfterUpdate},                       // 11
+    {shopSell::enter, shopSell::update, shopSell::draw, EnterOnly, AfterUpdate},                    // 12
+    {dungeon::enter, dungeon::update, dungeon::draw, EnterOnly, AfterUpdate},                       // 13
+    {campMenu::enter, campMenu::update, campMenu::draw, EnterOnly, AfterUpdate},                    // 14
+    // The はい/いいえ prompt and the script's waits release the lock themselves.
+    {cellScene::enter, cellScene::update, cellScene::draw, EnterOnly, SceneOwns},       // 15
+    {fullMap::enter, fullMap::update, fullMap::draw, EnterOnly, AfterUpdate},           // 16
+    {returnHome::enter, returnHome::update, returnHome::draw, EnterOnly, AfterUpdate},  // 17
+    // Its one frame shows what was there.
+    {dungeonPass::enter, dungeonPass::update, nullptr, EnterOnly, AfterUpdate},  // 18
+    // Input is ignored while the jingle plays; the battle takes a fresh lock.
+    {encounter::enter, encounter::update, encounter::draw, EnterOnly, SceneOwns},                // 19
+    {battle::enter, battle::update, battle::draw, EnterOnly, AfterUpdate},                       // 20
+    {endingText::enter, endingText::update, endingText::draw, EnterThenUpdate, SceneOwns},       // 21
+    {endingEvent::enter, endingEvent::update, endingEvent::draw, EnterThenUpdate, AfterUpdate},  // 22
+    // No button leads anywhere: the lock stays as the ending script left it.
+    {inheritance::enter, inheritance::update, inheritance::draw, EnterOnly, SceneOwns},  // 23
 }};
 
 const SceneFunctions* sceneFunctions(int number) {
@@ -52,15 +75,29 @@ bool readsRawPad(int number) { return number == kSceneAssignDecision || number =
 
 }  // namespace
 
-bool updateCurrentScene() {
-    game.padBits = readsRawPad(game.scene) ? readRawPadBits() : readPadBits();
-    const SceneFunctions* scene = sceneFunctions(game.scene);
-    return scene == nullptr || scene->update();
+void requestScene(SceneNumber next) { game.scene = next; }
+
+bool updateScene(int number) {
+    const SceneFunctions* scene = sceneFunctions(number);
+    if (scene == nullptr) return true;
+    if (game.sceneEntered) {
+        game.sceneEntered = false;
+        if (!scene->enter()) return false;
+        if (scene->entryFrame == EnterOnly || game.scene != number) return true;
+    }
+    if (!scene->update()) return false;
+    if (scene->lockRelease == AfterUpdate) releaseInputLock();
+    return true;
 }
 
-bool drawCurrentScene() {
+bool updateCurrentScene() {
+    game.padBits = readsRawPad(game.scene) ? readRawPadBits() : readPadBits();
+    return updateScene(game.scene);
+}
+
+void drawCurrentScene() {
     const SceneFunctions* scene = sceneFunctions(game.activeScene);
-    return scene == nullptr || scene->draw == nullptr || scene->draw();
+    if (scene != nullptr && scene->draw != nullptr) scene->draw();
 }
 
 void switchSceneIfRequested() {

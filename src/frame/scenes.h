@@ -1,11 +1,14 @@
-// The 23 scenes: each a namespace with an update and a draw (scene 18 has no
-// draw). The scene table in scene_table.cpp dispatches on the scene number.
+// The 23 scenes: each a namespace with an entry, an update and a draw (scene
+// 18 has no draw). The scene table in scene_table.cpp runs them: the entry
+// once on arrival, the update every frame after it, the draw every frame.
 #pragma once
 
+// enter: false ends the game (a file it needs is missing). update: the same.
 #define MORVAINE_SCENE(name) \
     namespace name {         \
+    bool enter();            \
     bool update();           \
-    bool draw();             \
+    void draw();             \
     }
 
 MORVAINE_SCENE(title)           //  1 title picture              src/front/title.cpp
@@ -61,9 +64,17 @@ enum SceneNumber : int {
     kSceneInheritance = 23,
 };
 
-// Reads the input into padBits and runs the update of `scene`.
+// Asks for `next` from the next frame on; the end of this frame switches.
+// The last request of a frame wins.
+void requestScene(SceneNumber next);
+
+// One frame's update of scene `number` without reading the input: its entry
+// on the first frame after a switch, otherwise its update, then the input
+// lock's release where the scene leaves that to the loop. False ends the game.
+bool updateScene(int number);
+// Reads the input into padBits and runs updateScene on the current scene.
 bool updateCurrentScene();
 // Runs the draw of `activeScene`.
-bool drawCurrentScene();
+void drawCurrentScene();
 // End of frame: brings activeScene up to scene, with the entry flag.
 void switchSceneIfRequested();

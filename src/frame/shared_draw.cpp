@@ -73,25 +73,20 @@ std::string formatted(const char* format, ...) {
     return text;
 }
 
-bool clearMessageLines() {
+void clearMessageLines() {
     for (std::string& line : game.messageLines) line.clear();
-    return true;
 }
 
-bool drawMessageLines() {
+void drawMessageLines() {
     // An empty line is skipped, and the gap it leaves stays.
     for (int i = 0; i < kMessageLineCount; ++i) {
         drawTextIfAny(kMessageX, kMessageY + kLineHeight * i, game.messageLines[i]);
     }
-    return true;
 }
 
-bool drawHelpLine(const std::string& text) {
-    drawTextIfAny(kHelpX, kHelpY, text);
-    return true;
-}
+void drawHelpLine(const std::string& text) { drawTextIfAny(kHelpX, kHelpY, text); }
 
-bool drawStatusWindow() {
+void drawStatusWindow() {
     drawTextIfAny(kStatusX, kNameY, formatted("勇者 %s", hero.name.c_str()));
     drawTextIfAny(kStatusX, kLevelY, formatted("Lv：%2d", hero.level));
     drawTextIfAny(kExpX, kLevelY, formatted("Ex：%5u/%s", hero.exp, nextLevelText().c_str()));
@@ -103,12 +98,12 @@ bool drawStatusWindow() {
     drawEquipment(kWeaponY, game.swordIcon, hero.weapon);
     drawEquipment(kArmorY, game.armorIcon, hero.armor);
     drawEquipment(kShieldY, game.shieldIcon, hero.shield);
-    return true;
 }
 
 void drawFrame() {
     kit::clearScreen();
-    kit::drawPicture(0, 0, game.framePicture);
+    // Blended over black once, then copied: the frame never changes.
+    kit::drawPictureStack(0, 0, {game.framePicture});
 }
 
 void drawYesNoPrompt(int choice) {

@@ -24,10 +24,10 @@ inline constexpr int kMessageLineBytes = 38;
 int formatText(std::string& target, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // printf into a new text.
 std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
-bool clearMessageLines();
-bool drawMessageLines();
-bool drawHelpLine(const std::string& text);
-bool drawStatusWindow();
+void clearMessageLines();
+void drawMessageLines();
+void drawHelpLine(const std::string& text);
+void drawStatusWindow();
 // Frame picture at (0, 0) after clearing the back buffer.
 void drawFrame();
 // The page mark of a list with more than one page: "1/2" between a left and

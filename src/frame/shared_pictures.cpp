@@ -4,6 +4,8 @@
 
 #include "kit/kit.h"
 
+#include <string>
+
 namespace {
 constexpr int kLargeFontSize = 24;
 }
@@ -19,4 +21,11 @@ void loadSharedPictures() {
     game.encounterPicture = kit::loadPicture("image\\encount.png");
     game.waitMarker = kit::loadPicture("image\\wait.png");
     game.largeFont = kit::createFont(kLargeFontSize);
+    // The tools' own pictures; the tables are read by now. A tool without one
+    // shows the tools icon.
+    for (int item = 0; item < kItemRows; ++item) {
+        if (itemDefs[static_cast<std::size_t>(item)].kind != 4) continue;
+        game.toolPictures[static_cast<std::size_t>(item)] =
+            kit::loadPicture("image\\tool\\" + std::to_string(item) + ".png");
+    }
 }

@@ -14,7 +14,9 @@ bool isTableRow(int number, int rows) { return number >= 0 && number < rows; }
 void startMusic(int number, bool loop) {
     releaseHandle(game.bgmHandle);
     const BgmDef row = isTableRow(number, kBgmRows) ? bgmDefs[number] : BgmDef{};
-    game.bgmHandle = kit::loadMusic(("bgm\\" + row.file).substr(0, kMusicPathMaxBytes));
+    // A name that leaves the music folder is never opened: no piece plays.
+    game.bgmHandle =
+        fileNameStaysInFolder(row.file) ? kit::loadMusic(("bgm\\" + row.file).substr(0, kMusicPathMaxBytes)) : 0;
     game.bgmNumber = number;
     kit::playHandle(game.bgmHandle, loop);
     // The loop point can only be set once the piece is playing.

@@ -30,6 +30,26 @@ std::vector<std::string> splitFields(const std::string& text, char separator) {
     }
 }
 
+void splitFieldsInto(std::string_view text, char separator, std::vector<std::string>& fields) {
+    // The strings of the last line are written over: after the first few
+    // lines a table reads without asking for memory.
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        const std::string_view field =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (count < fields.size())
+            fields[count].assign(field);
+        else
+            fields.emplace_back(field);
+        ++count;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    fields.resize(count);
+}
+
 std::string trimBlanks(const std::string& text) {
     std::size_t first = 0;
     while (first < text.size() && isBlank(text[first])) ++first;
@@ -78,4 +98,28 @@ std::int32_t readNumber(const std::string& field) {
     std::int32_t value = 0;
     tryReadNumber(field, value);
     return value;
+}
+
+bool fileNameStaysInFolder(const std::string& name) {
+    if (name.empty() || name[0] == '\\' || name[0] == '/') return false;
+    std::string part;
+    auto partIsParent = [&part] { return part == ".."; };
+    for (std::size_t at = 0; at < name.size();) {
+        const unsigned char byte = static_cast<unsigned char>(name[at]);
+        const bool leadByte = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+        if (leadByte && at + 1 < name.size()) {
+            part.append(name, at, 2);
+            at += 2;
+            continue;
+        }
+        if (byte == ':') return false;  // a drive, or a stream of a file
+        if (byte == '\\' || byte == '/') {
+            if (partIsParent()) return false;
+            part.clear();
+        } else {
+            part.push_back(static_cast<char>(byte));
+        }
+        ++at;
+    }
+    return !partIsParent();
 }

@@ -15,8 +15,9 @@ bool readTableFile(const char* dataPath, std::size_t minFields, const char* fail
     }
     clearTable();
     // A blank line is a line of one field, so it fails every table, even at the end.
+    std::vector<std::string> fields;
     for (int lineNumber = 0; !file.atEnd(); ++lineNumber) {
-        const std::vector<std::string> fields = splitFields(file.readLine(kTableLineBytes), ',');
+        splitFieldsInto(file.nextLine(kTableLineBytes), ',', fields);
         if (fields.size() < minFields) {
             file.close();
             showError(failMessage);

@@ -15,9 +15,7 @@ std::array<SoundDef, kSoundRows> soundDefs;
 namespace {
 
 // Columns count from 1, as the table files are described.
-std::int32_t number32(const std::vector<std::string>& fields, int column) {
-    return readNumber(fields[column - 1]);
-}
+std::int32_t number32(const std::vector<std::string>& fields, int column) { return readNumber(fields[column - 1]); }
 std::int16_t number16(const std::vector<std::string>& fields, int column) {
     return static_cast<std::int16_t>(readNumber(fields[column - 1]));
 }
@@ -26,9 +24,7 @@ std::uint16_t unsigned16(const std::vector<std::string>& fields, int column) {
     return static_cast<std::uint16_t>(readNumber(fields[column - 1]));
 }
 // Text columns keep everything between the commas, spaces included.
-const std::string& text(const std::vector<std::string>& fields, int column) {
-    return fields[column - 1];
-}
+const std::string& text(const std::vector<std::string>& fields, int column) { return fields[column - 1]; }
 
 // A sound path is formatted into a buffer of 1000 bytes.
 constexpr std::size_t kSoundPathMaxBytes = 999;
@@ -45,13 +41,23 @@ void fillWithZeros(Table& table) {
     table.fill(typename Table::value_type{});
 }
 
+template <typename Table>
+const typename Table::value_type& rowOrEmpty(const Table& table, int number) {
+    static const typename Table::value_type kEmpty{};
+    return number >= 0 && number < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(number)] : kEmpty;
+}
+
 }  // namespace
+
+const ItemDef& itemRow(int item) { return rowOrEmpty(itemDefs, item); }
+const ActionDef& actionRow(int action) { return rowOrEmpty(actionDefs, action); }
+const EnemyDef& enemyRow(int enemy) { return rowOrEmpty(enemyDefs, enemy); }
+const TreasureDef& treasureRow(int treasure) { return rowOrEmpty(treasureDefs, treasure); }
 
 bool loadLevelTable() {
     // Rows follow the lines of the file; column 1 is the threshold, not an index.
     return readTableFile(
-        "common_data\\level_table.csv", 6, "経験値テーブル初期化に失敗しました。",
-        [] { fillWithZeros(levelTable); },
+        "common_data\\level_table.csv", 6, "経験値テーブル初期化に失敗しました。", [] { fillWithZeros(levelTable); },
         [](const std::vector<std::string>& f, int line) {
             if (line >= kLevelRows) return;
             LevelRow& row = levelTable[line];
@@ -66,8 +72,7 @@ bool loadLevelTable() {
 
 bool loadBgmTable() {
     return readTableFile(
-        "common_data\\music_data.csv", 4, "BGM定義初期化に失敗しました。",
-        [] { fillWithZeros(bgmDefs); },
+        "common_data\\music_data.csv", 4, "BGM定義初期化に失敗しました。", [] { fillWithZeros(bgmDefs); },
         [](const std::vector<std::string>& f, int) {
             const int index = rowIndexOf(f, kBgmRows);
             if (index < 0) return;
@@ -90,15 +95,15 @@ bool loadSoundTable() {
             if (row.handle > 0) kit::freeHandle(row.handle);
             row = SoundDef{text(f, 2), text(f, 3), 0};
             const std::string path = ("sound\\" + row.file).substr(0, kSoundPathMaxBytes);
-            // A sound that cannot be loaded keeps an unusable handle and plays nothing.
-            row.handle = kit::loadSound(path, 3);
+            // A sound that cannot be loaded, or whose name leaves the sound
+            // folder, keeps an unusable handle and plays nothing.
+            row.handle = fileNameStaysInFolder(row.file) ? kit::loadSound(path, 3) : -1;
         });
 }
 
 bool loadItemTable() {
     return readTableFile(
-        "common_data\\item.csv", 12, "アイテム定義初期化に失敗しました。",
-        [] { fillWithZeros(itemDefs); },
+        "common_data\\item.csv", 12, "アイテム定義初期化に失敗しました。", [] { fillWithZeros(itemDefs); },
         [](const std::vector<std::string>& f, int) {
             const int index = rowIndexOf(f, kItemRows);
             if (index < 0) return;
@@ -119,8 +124,7 @@ bool loadItemTable() {
 
 bool loadTreasureTable() {
     return readTableFile(
-        "common_data\\tresure.csv", 3, "だいじなもの定義初期化に失敗しました。",
-        [] { fillWithZeros(treasureDefs); },
+        "common_data\\tresure.csv", 3, "だいじなもの定義初期化に失敗しました。", [] { fillWithZeros(treasureDefs); },
         [](const std::vector<std::string>& f, int) {
             const int index = rowIndexOf(f, kTreasureRows);
             if (index < 0) return;
@@ -130,8 +134,7 @@ bool loadTreasureTable() {
 
 bool loadEnemyTable() {
     return readTableFile(
-        "common_data\\enemy_data.csv", 28, "敵キャラクター定義初期化に失敗しました。",
-        [] { fillWithZeros(enemyDefs); },
+        "common_data\\enemy_data.csv", 28, "敵キャラクター定義初期化に失敗しました。", [] { fillWithZeros(enemyDefs); },
         [](const std::vector<std::string>& f, int) {
             const int index = rowIndexOf(f, kEnemyRows);
             if (index < 0) return;
@@ -165,8 +168,7 @@ bool loadEnemyTable() {
 
 bool loadActionTable() {
     return readTableFile(
-        "common_data\\action.csv", 16, "行動定義初期化に失敗しました。",
-        [] { fillWithZeros(actionDefs); },
+        "common_data\\action.csv", 16, "行動定義初期化に失敗しました。", [] { fillWithZeros(actionDefs); },
         [](const std::vector<std::string>& f, int) {
             const int index = rowIndexOf(f, kActionRows);
             if (index < 0) return;
@@ -191,8 +193,8 @@ bool loadActionTable() {
 
 bool loadTables() {
     // Later tables are not read once one fails.
-    return loadLevelTable() && loadBgmTable() && loadSoundTable() && loadItemTable() &&
-           loadTreasureTable() && loadEnemyTable() && loadActionTable();
+    return loadLevelTable() && loadBgmTable() && loadSoundTable() && loadItemTable() && loadTreasureTable() &&
+           loadEnemyTable() && loadActionTable();
 }
 
 void clearTables() {

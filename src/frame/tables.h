@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct LevelRow {
@@ -17,9 +18,12 @@ struct LevelRow {
     std::int32_t learnSpell = 0;
 };
 
+// ItemDef.kind
+enum ItemKind : int { kKindWeapon = 1, kKindArmor = 2, kKindShield = 3, kKindTool = 4 };
+
 struct ItemDef {
     std::string name;
-    std::int16_t kind = 0;          // 1 weapon, 2 armour, 3 shield, 4 tool
+    std::int16_t kind = 0;  // ItemKind
     std::int16_t useAction = 0;
     std::int16_t apBonus = 0;
     std::int16_t acBonus = 0;
@@ -67,18 +71,43 @@ struct EnemyDef {
     std::int16_t magicSealed = 0;
 };
 
+// ActionDef.formula: how the power is rolled; any other number is a fixed amount.
+enum Formula : int { kFormulaPhysical = 1, kFormulaMagical = 2 };
+// ActionDef.costKind: what casting or using it costs.
+enum CostKind : int { kCostHp = 1, kCostMp = 2, kCostItemUse = 3 };
+// ActionDef.usableIn: where a spell may be cast.
+enum UsableIn : int { kUsableInCamp = 1, kUsableInBattle = 2, kUsableAnywhere = 3 };
+// ActionDef.effect: harm to help act in the battle; the map and the return
+// only in the camp menu.
+enum Effect : int {
+    kEffectHarm = 1,
+    kEffectHelp = 2,
+    kEffectSleep = 3,
+    kEffectSeal = 4,
+    kEffectMap = 5,
+    kEffectReturn = 6,
+};
+// ActionDef.effectTarget: what harm or help changes.
+enum EffectTarget : int {
+    kTargetHp = 1,
+    kTargetMp = 2,
+    kTargetAttackBoost = 3,
+    kTargetMagicBoost = 4,
+    kTargetGuardBoost = 5,
+};
+
 struct ActionDef {
     std::string name;
-    std::int16_t formula = 0;       // 1 physical, 2 magical, other fixed
-    std::int16_t costKind = 0;      // 1 HP, 2 MP, 3 an item's use-up chance
+    std::int16_t formula = 0;   // Formula
+    std::int16_t costKind = 0;  // CostKind
     std::int16_t cost = 0;
-    std::int16_t usableIn = 0;      // 1 camp, 2 battle, 3 both
+    std::int16_t usableIn = 0;  // UsableIn
     std::int16_t power = 0;
     std::int16_t spreadPct = 0;
     std::int16_t diceSides = 0;
     std::int16_t criticalPct = 0;
-    std::int16_t effect = 0;
-    std::int16_t effectTarget = 0;
+    std::int16_t effect = 0;        // Effect
+    std::int16_t effectTarget = 0;  // EffectTarget
     std::string useText;
     std::string successText;
     std::string failText;
@@ -113,8 +142,16 @@ extern std::array<ActionDef, kActionRows> actionDefs;
 extern std::array<BgmDef, kBgmRows> bgmDefs;
 extern std::array<SoundDef, kSoundRows> soundDefs;
 
+// Bounded look-ups: a number outside the table gives an empty row (all zeros).
+const ItemDef& itemRow(int item);
+const ActionDef& actionRow(int action);
+const EnemyDef& enemyRow(int enemy);
+const TreasureDef& treasureRow(int treasure);
+
 // Every separator ends a field: n separators give n + 1 fields; no quoting.
 std::vector<std::string> splitFields(const std::string& text, char separator);
+// The same fields into `fields`, reusing the strings it already holds.
+void splitFieldsInto(std::string_view text, char separator, std::vector<std::string>& fields);
 // A copy without leading and trailing space, tab, vertical tab, CR and LF.
 std::string trimBlanks(const std::string& text);
 // Removes leading and trailing ASCII spaces in place; returns how many; -1 for no buffer.
@@ -125,6 +162,11 @@ std::int32_t readNumber(const std::string& field);
 // Like readNumber, but false when the field does not begin with a number, and
 // then value is left as it was.
 bool tryReadNumber(const std::string& field, std::int32_t& value);
+// True for a file name from a data file (a picture, a sound, a piece of music)
+// that stays inside its folder: no ".." part, no absolute path, no drive, no
+// leading backslash. Shift-JIS aware, since the second byte of a full-width
+// character may be a backslash.
+bool fileNameStaysInFolder(const std::string& name);
 
 // The seven tables in start-up order (level, music, sound with every effect
 // loaded, item, treasure, enemy, action); the first failure shows its message

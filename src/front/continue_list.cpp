@@ -18,7 +18,8 @@ constexpr int kSlotRowPitch = 21;
 
 std::string slotLabel(int slot) {
     const SlotSummary summary = readSlotSummary(slot);
-    const std::string description = summary.present ? formatted("%-12s Lv%2d", summary.name.c_str(), summary.level) : "";
+    const std::string description =
+        summary.present ? formatted("%-12s Lv%2d", summary.name.c_str(), summary.level) : "";
     return formatted("革命の手引%d:%s", slot, description.c_str());
 }
 
@@ -26,14 +27,14 @@ std::string slotLabel(int slot) {
 
 namespace continueList {
 
+bool enter() {
+    // The music and the frame stay as the title menu left them.
+    game.cursor = 0;
+    lockInput();
+    return true;
+}
+
 bool update() {
-    if (game.sceneEntered) {
-        // The music and the frame stay as the title menu left them.
-        game.cursor = 0;
-        lockInput();
-        game.sceneEntered = false;
-        return true;
-    }
     moveCursorUpDown(game.cursor, kSaveSlots);
     if (pressed(kPadDecision)) {
         const int slot = game.cursor + 1;
@@ -42,7 +43,7 @@ bool update() {
             if (readSave(slot)) {
                 playSound(kSoundCompleted);
                 lastSaveSlot = slot;
-                game.scene = kScenePass;
+                requestScene(kScenePass);
             } else {
                 showError("革命の手引の読み込みに失敗しました。");
             }
@@ -51,19 +52,17 @@ bool update() {
     }
     if (pressed(kPadCancel)) {
         playSound(kSoundCancel);
-        game.scene = kSceneTitleMenu;
+        requestScene(kSceneTitleMenu);
     }
-    releaseInputLock();
     return true;
 }
 
-bool draw() {
+void draw() {
     kit::clearScreen();
-    kit::drawPicture(kMenuFrameX, kMenuFrameY, game.frontPicture);
+    kit::drawPictureStack(kMenuFrameX, kMenuFrameY, {game.frontPicture});
     for (int slot = 1; slot <= kSaveSlots; ++slot)
         kit::drawText(kMenuTextX, kMenuFirstRowY + kSlotRowPitch * (slot - 1), slotLabel(slot), kit::kWhite);
     kit::drawPicture(kMenuCursorX, kMenuFirstRowY + kSlotRowPitch * game.cursor, game.cursorPicture);
-    return true;
 }
 
 }  // namespace continueList

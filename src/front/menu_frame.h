@@ -5,7 +5,7 @@
 inline constexpr int kMenuFrameX = 80;
 inline constexpr int kMenuFrameY = 112;
 inline constexpr int kMenuTextX = 112;
-inline constexpr int kMenuCursorX = 96;   // 16 pixels left of the text
+inline constexpr int kMenuCursorX = 96;  // 16 pixels left of the text
 inline constexpr int kMenuFirstRowY = 128;
 inline constexpr int kMenuRowPitch = 32;
 

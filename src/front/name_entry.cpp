@@ -24,16 +24,6 @@ constexpr int kPromptY = 0;
 constexpr const char* kNameFramePath = "image\\waku_name.png";
 constexpr const char* kPrompt = "勇者の名前をいれてください";
 
-void enter() {
-    releaseHandle(game.frontPicture);
-    game.frontPicture = kit::loadPicture(kNameFramePath);
-    game.cursor = 0;
-    game.listPage = 0;
-    nameBuffer.clear();
-    lockInput();
-    game.sceneEntered = false;
-}
-
 // Moves the grid cursor (row in `cursor`, column in `listPage`) if `button` is pressed.
 void moveOn(PadBits button, void (*move)(int&, int&)) {
     if (!pressed(button)) return;
@@ -56,7 +46,7 @@ void decide() {
         playSound(kSoundCompleted);
         nameBuffer = confirmedName(nameBuffer);
         startNewGame(nameBuffer);
-        game.scene = kSceneHideout;
+        requestScene(kSceneHideout);
     } else {
         // A full name refuses the character silently, but the press still sounds.
         appendToName(nameBuffer, nameGridCell(row, column));
@@ -69,11 +59,17 @@ void decide() {
 
 namespace nameEntry {
 
+bool enter() {
+    releaseHandle(game.frontPicture);
+    game.frontPicture = kit::loadPicture(kNameFramePath);
+    game.cursor = 0;
+    game.listPage = 0;
+    nameBuffer.clear();
+    lockInput();
+    return true;
+}
+
 bool update() {
-    if (game.sceneEntered) {
-        enter();
-        return true;
-    }
     moveOn(kPadUp, moveNameCursorUp);
     moveOn(kPadDown, moveNameCursorDown);
     moveOn(kPadLeft, moveNameCursorLeft);
@@ -84,13 +80,12 @@ bool update() {
         playSound(kSoundCancel);
         lockInput();
     }
-    releaseInputLock();
     return true;
 }
 
-bool draw() {
+void draw() {
     kit::clearScreen();
-    kit::drawPicture(kFrameX, kFrameY, game.frontPicture);
+    kit::drawPictureStack(kFrameX, kFrameY, {game.frontPicture});
     for (int row = 0; row < kNameGridRows; ++row)
         for (int column = 0; column < kNameGridColumns; ++column)
             if (!isNameGridHole(row, column))
@@ -100,7 +95,6 @@ bool draw() {
                      game.cursorPicture);
     kit::drawText(kNameX, kNameY, nameBuffer, kit::kWhite);
     kit::drawText(kPromptX, kPromptY, kPrompt, kit::kWhite);
-    return true;
 }
 
 }  // namespace nameEntry

@@ -36,22 +36,23 @@ bool loadOpeningText() {
 
 namespace opening {
 
-bool update() {
-    if (game.sceneEntered) {
-        releaseHandle(game.frontPicture);
-        game.textScroll = 1;
-        if (!loadOpeningText()) {
-            showError("オープニングテキスト読み込みに失敗しました。");
-            return false;
-        }
-        game.sceneEntered = false;
-        // The opening's own timer: the moment of the last scroll step.
-        game.inputLockTime = kit::clockMs();
-        // The title's last frame stays on screen until the first step.
-        game.textDrawn = true;
+bool enter() {
+    releaseHandle(game.frontPicture);
+    game.textScroll = 1;
+    if (!loadOpeningText()) {
+        showError("オープニングテキスト読み込みに失敗しました。");
+        return false;
     }
+    // The opening's own timer: the moment of the last scroll step.
+    game.inputLockTime = kit::clockMs();
+    // The title's last frame stays on screen until the first step.
+    game.textDrawn = true;
+    return true;
+}
+
+bool update() {
     if (game.padBits != 0) {
-        game.scene = kSceneTitleMenu;
+        requestScene(kSceneTitleMenu);
     } else if (kit::clockMs() - game.inputLockTime > kScrollStepMs) {
         game.textDrawn = false;
         game.inputLockTime = kit::clockMs();
@@ -60,15 +61,15 @@ bool update() {
     return true;
 }
 
-bool draw() {
+void draw() {
     // Nothing moved: the back buffer already shows this frame.
-    if (game.textDrawn) return true;
+    if (game.textDrawn) return;
     kit::clearScreen();
     // Once the last line has risen out at the top, the title comes back.
     const int lastLineTop = kScreenBottom + kTextLinePitch * (game.textLineCount - 1) - game.textScroll;
     if (lastLineTop < kLineTopLimit) {
-        game.scene = kSceneTitle;
-        return true;
+        requestScene(kSceneTitle);
+        return;
     }
     for (int i = 0; i < game.textLineCount; ++i) {
         const int y = kScreenBottom + kTextLinePitch * i - game.textScroll;
@@ -76,7 +77,6 @@ bool draw() {
         if (y >= kLineTopLimit) kit::drawText(kTextX, y, game.textLines[i], kit::kWhite);
     }
     game.textDrawn = true;
-    return true;
 }
 
 }  // namespace opening

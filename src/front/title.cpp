@@ -24,31 +24,31 @@ constexpr const char* kCredit = "２０２６　ＭＯＲＶＡＩＮＥ　Ｐ�
 
 namespace title {
 
+bool enter() {
+    playBgm(kMusicTitle);
+    // The title's own timer: the moment it was entered.
+    game.inputLockTime = kit::clockMs();
+    releaseHandle(game.frontPicture);
+    game.frontPicture = kit::loadPicture(kTitlePicturePath);
+    return true;
+}
+
 bool update() {
-    if (game.sceneEntered) {
-        playBgm(kMusicTitle);
-        // The title's own timer: the moment it was entered.
-        game.inputLockTime = kit::clockMs();
-        releaseHandle(game.frontPicture);
-        game.frontPicture = kit::loadPicture(kTitlePicturePath);
-        game.sceneEntered = false;
-    }
     // Any button, even one already held as the title appears, opens the menu.
     if (game.padBits != 0) {
-        game.scene = kSceneTitleMenu;
+        requestScene(kSceneTitleMenu);
     } else if (kit::clockMs() - game.inputLockTime > kWaitBeforeOpeningMs) {
-        game.scene = kSceneOpening;
+        requestScene(kSceneOpening);
     }
     return true;
 }
 
-bool draw() {
+void draw() {
     // Drawn over the back buffer as it stands: start-up and the opening's
     // last frame leave it black.
     kit::drawPicture(kPictureX, kPictureY, game.frontPicture);
     kit::drawText(kPushKeyX, kPushKeyY, kPushAnyKey, kit::kWhite);
     kit::drawText(kCreditX, kCreditY, kCredit, kit::kWhite);
-    return true;
 }
 
 }  // namespace title

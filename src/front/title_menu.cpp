@@ -24,9 +24,7 @@ constexpr std::array<const char*, kRowCount> kMenuTexts = {
 
 // The continue list and the pad settings draw the same frame to the same
 // music, so coming back from them keeps both.
-bool comingBackFromSubMenu() {
-    return game.previousScene == kSceneContinue || game.previousScene == kScenePadSettings;
-}
+bool comingBackFromSubMenu() { return game.previousScene == kSceneContinue || game.previousScene == kScenePadSettings; }
 
 bool anySaveExists() {
     for (int slot = 1; slot <= kSaveSlots; ++slot)
@@ -34,7 +32,11 @@ bool anySaveExists() {
     return false;
 }
 
-void enter() {
+}  // namespace
+
+namespace titleMenu {
+
+bool enter() {
     if (!comingBackFromSubMenu()) {
         playBgm(kMusicTitleMenu);
         releaseHandle(game.frontPicture);
@@ -43,37 +45,27 @@ void enter() {
     // A player with a save most likely wants to go on with it.
     game.cursor = anySaveExists() ? kRowContinue : kRowNewGame;
     lockInput();
-    game.sceneEntered = false;
+    return true;
 }
 
-}  // namespace
-
-namespace titleMenu {
-
 bool update() {
-    if (game.sceneEntered) {
-        enter();
-        return true;
-    }
     moveCursorUpDown(game.cursor, kRowCount);
     if (pressed(kPadDecision)) {
         // No lock: the next scene locks on its entry.
         playSound(kSoundDecision);
-        if (game.cursor == kRowNewGame) game.scene = kSceneNameEntry;
-        if (game.cursor == kRowContinue) game.scene = kSceneContinue;
-        if (game.cursor == kRowPadSettings) game.scene = kScenePadSettings;
+        if (game.cursor == kRowNewGame) requestScene(kSceneNameEntry);
+        if (game.cursor == kRowContinue) requestScene(kSceneContinue);
+        if (game.cursor == kRowPadSettings) requestScene(kScenePadSettings);
     }
-    releaseInputLock();
     return true;
 }
 
-bool draw() {
+void draw() {
     kit::clearScreen();
-    kit::drawPicture(kMenuFrameX, kMenuFrameY, game.frontPicture);
+    kit::drawPictureStack(kMenuFrameX, kMenuFrameY, {game.frontPicture});
     for (int row = 0; row < kRowCount; ++row)
         kit::drawText(kMenuTextX, kMenuFirstRowY + kMenuRowPitch * row, kMenuTexts[row], kit::kWhite);
     kit::drawPicture(kMenuCursorX, kMenuFirstRowY + kMenuRowPitch * game.cursor, game.cursorPicture);
-    return true;
 }
 
 }  // namespace titleMenu

@@ -1,4 +1,5 @@
 // The choice of back end at start-up, and where the player's files live.
+#include "kit/file_writer.h"
 #include "kit/platform.h"
 #include "kit/sdl_platform.h"
 
@@ -35,11 +36,14 @@ std::unique_ptr<Platform> makePlatform(const Options& options) {
         setFolders(options.dataDir, options.saveDir);
         return makeRecordingPlatform();
     }
-    setFolders(options.dataDir, chooseSaveFolder(options.saveDir));
+    const std::string saveFolder = chooseSaveFolder(options.saveDir);
+    // What a run killed in the middle of a write left behind.
+    removeStaleTemporaries(saveFolder);
+    setFolders(options.dataDir, saveFolder);
     switch (options.backend) {
-    case Backend::Headless: return makeHeadlessPlatform(options);
-    case Backend::Window: return makeWindowPlatform(options);
-    case Backend::Recording: break;
+        case Backend::Headless: return makeHeadlessPlatform(options);
+        case Backend::Window: return makeWindowPlatform(options);
+        case Backend::Recording: break;
     }
     return nullptr;
 }

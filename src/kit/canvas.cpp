@@ -1,11 +1,14 @@
 #include "kit/canvas.h"
 
+#include "kit/data_stream.h"
+#include "kit/file_writer.h"
 #include "kit/font_lookup.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace kit::detail {
 namespace {
@@ -16,6 +19,13 @@ constexpr Handle kDefaultFont = 0;
 // only trimmed at all once there are more than kTextCacheLimit of them.
 constexpr std::int64_t kTextKeepFrames = 120;
 constexpr std::size_t kTextCacheLimit = 512;
+// Room for the PNG of one screen: more than its raw pixels, which is more than
+// deflate ever makes of them.
+constexpr std::size_t kScreenshotBufferBytes = 4 * 1024 * 1024;
+// Blended picture stacks kept: the frame, the views of the last few steps, a
+// title; one not drawn for this many frames is let go.
+constexpr std::size_t kStackLimit = 6;
+constexpr std::int64_t kStackKeepFrames = 600;
 
 bool hasAlpha(SDL_Surface* surface) {
     if (SDL_ISPIXELFORMAT_ALPHA(surface->format->format) || SDL_HasColorKey(surface)) return true;
@@ -34,10 +44,9 @@ SDL_Surface* toDrawable(SDL_Surface* loaded) {
     if (blackIsTransparent) {
         SDL_LockSurface(surface);
         for (int y = 0; y < surface->h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                         y * surface->pitch);
-            for (int x = 0; x < surface->w; ++x)
-                row[x] = (row[x] & 0x00FFFFFFu) == 0 ? 0 : (row[x] | 0xFF000000u);
+            auto* row =
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) row[x] = (row[x] & 0x00FFFFFFu) == 0 ? 0 : (row[x] | 0xFF000000u);
         }
         SDL_UnlockSurface(surface);
     }
@@ -46,8 +55,20 @@ SDL_Surface* toDrawable(SDL_Surface* loaded) {
 }
 
 SDL_Surface* loadDrawable(const std::string& filePath) {
-    SDL_Surface* loaded = IMG_Load(filePath.c_str());
+    SDL_RWops* stream = openFileStream(filePath);
+    if (!stream) return nullptr;
+    // A picture too large to show is refused like a broken one, before it is
+    // decoded if its header tells.
+    if (headerDeclaresTooLarge(stream)) {
+        SDL_RWclose(stream);
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
     if (!loaded) return nullptr;
+    if (tooLarge(loaded->w, loaded->h)) {
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
     SDL_Surface* surface = toDrawable(loaded);
     SDL_FreeSurface(loaded);
     return surface;
@@ -57,7 +78,7 @@ SDL_Surface* loadDrawable(const std::string& filePath) {
 TTF_Font* openJapaneseFace(const std::string& file, int size) {
     if (file.empty()) return nullptr;
     TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-    if (font && (!TTF_GlyphIsProvided32(font, 0x3042) || !TTF_GlyphIsProvided32(font, 0x52C7))) {   // あ, 勇
+    if (font && (!TTF_GlyphIsProvided32(font, 0x3042) || !TTF_GlyphIsProvided32(font, 0x52C7))) {  // あ, 勇
         TTF_CloseFont(font);
         font = nullptr;
     }
@@ -65,6 +86,14 @@ TTF_Font* openJapaneseFace(const std::string& file, int size) {
 }
 
 std::uint32_t packColor(Color c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// A copy of `area` of `from`, unblended, into `to` at (0, 0).
+void copyArea(SDL_Surface* from, const SDL_Rect& area, SDL_Surface* to) {
+    SDL_Rect source = area;
+    SDL_BlitSurface(from, &source, to, nullptr);
+}
 
 }  // namespace
 
@@ -84,13 +113,16 @@ Canvas::Canvas(Handle& nextHandle, const std::string& shippedFontFile) : nextHan
             fontFile_ = findGothicFontFile();
             font = openJapaneseFace(fontFile_, kDefaultFontSize);
         }
-        if (font) fonts_[kDefaultFont] = font;
-        else fontFile_.clear();
+        if (font)
+            fonts_[kDefaultFont] = font;
+        else
+            fontFile_.clear();
     }
     clear();
 }
 
 Canvas::~Canvas() {
+    for (BlendedStack& stack : stacks_) forgetStack(stack);
     for (auto& [key, text] : texts_) SDL_FreeSurface(text.surface);
     for (auto& [handle, picture] : pictures_) SDL_FreeSurface(picture);
     for (auto& [handle, font] : fonts_)
@@ -100,9 +132,21 @@ Canvas::~Canvas() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void Canvas::clear() { SDL_FillRect(target_, nullptr, SDL_MapRGB(target_->format, 0, 0, 0)); }
+void Canvas::clear() {
+    if (target_ == surface_)
+        clearPending_ = true;
+    else
+        SDL_FillRect(target_, nullptr, SDL_MapRGB(target_->format, 0, 0, 0));
+}
+
+void Canvas::fillIfCleared() const {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+}
 
 void Canvas::fillRect(int x, int y, int w, int h, Color color) {
+    fillIfCleared();
     SDL_Rect rect{x, y, w, h};
     SDL_FillRect(target_, &rect, SDL_MapRGB(target_->format, color.r, color.g, color.b));
 }
@@ -123,7 +167,7 @@ void Canvas::loadTiles(const std::string& filePath, int count, int across, int t
         if (sheet) SDL_FreeSurface(sheet);
         return;
     }
-    SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);   // copy the alpha as it is
+    SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);  // copy the alpha as it is
     for (int i = 0; i < count; ++i) {
         SDL_Rect from{(i % across) * tileW, (i / across) * tileH, tileW, tileH};
         if (from.x + tileW > sheet->w || from.y + tileH > sheet->h) continue;
@@ -140,8 +184,117 @@ void Canvas::loadTiles(const std::string& filePath, int count, int across, int t
 void Canvas::drawPicture(int x, int y, Handle picture) {
     auto found = pictures_.find(picture);
     if (found == pictures_.end()) return;
+    fillIfCleared();
     SDL_Rect to{x, y, 0, 0};
     SDL_BlitSurface(found->second, nullptr, target_, &to);
+}
+
+SDL_Rect Canvas::stackArea(int x, int y, const std::vector<Handle>& pictures) const {
+    int right = x, bottom = y;
+    for (Handle picture : pictures) {
+        auto found = pictures_.find(picture);
+        if (found == pictures_.end()) continue;
+        right = std::max(right, x + found->second->w);
+        bottom = std::max(bottom, y + found->second->h);
+    }
+    const int left = std::max(x, 0), top = std::max(y, 0);
+    right = std::min(right, surface_->w);
+    bottom = std::min(bottom, surface_->h);
+    return SDL_Rect{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+bool Canvas::sameUnder(const BlendedStack& stack) const {
+    if (!stack.under) return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(stack.area.w) * 4;
+    for (int row = 0; row < stack.area.h; ++row) {
+        const auto* now = static_cast<const std::uint8_t*>(surface_->pixels) + (stack.area.y + row) * surface_->pitch +
+                          stack.area.x * 4;
+        const auto* then = static_cast<const std::uint8_t*>(stack.under->pixels) + row * stack.under->pitch;
+        if (std::memcmp(now, then, rowBytes) != 0) return false;
+    }
+    return true;
+}
+
+bool Canvas::blendStack(BlendedStack& stack) {
+    const bool overCleared = clearPending_;
+    fillIfCleared();
+    const Uint32 format = surface_->format->format;
+    if (!stack.result) stack.result = SDL_CreateRGBSurfaceWithFormat(0, stack.area.w, stack.area.h, 32, format);
+    if (!overCleared && !stack.under)
+        stack.under = SDL_CreateRGBSurfaceWithFormat(0, stack.area.w, stack.area.h, 32, format);
+    if (overCleared && stack.under) {
+        SDL_FreeSurface(stack.under);
+        stack.under = nullptr;
+    }
+    if (!stack.result || (!overCleared && !stack.under)) return false;
+    copyArea(surface_, stack.area, stack.result);
+    if (stack.under) copyArea(surface_, stack.area, stack.under);
+    for (Handle picture : stack.pictures) {
+        auto found = pictures_.find(picture);
+        if (found == pictures_.end()) continue;
+        SDL_Rect to{stack.x - stack.area.x, stack.y - stack.area.y, 0, 0};
+        SDL_BlitSurface(found->second, nullptr, stack.result, &to);
+    }
+    SDL_Rect to = stack.area;
+    SDL_BlitSurface(stack.result, nullptr, surface_, &to);
+    ++counters_.stacksBlended;
+    return true;
+}
+
+void Canvas::forgetStack(BlendedStack& stack) {
+    if (stack.result) SDL_FreeSurface(stack.result);
+    if (stack.under) SDL_FreeSurface(stack.under);
+    stack.result = stack.under = nullptr;
+    stack.pictures.clear();
+}
+
+void Canvas::drawPictureStack(int x, int y, const std::vector<Handle>& pictures) {
+    // Overlays are drawn once in a while: nothing is kept for them.
+    if (target_ != surface_) {
+        for (Handle picture : pictures) drawPicture(x, y, picture);
+        return;
+    }
+    const SDL_Rect area = stackArea(x, y, pictures);
+    if (area.w <= 0 || area.h <= 0) return;
+    auto found = std::find_if(stacks_.begin(), stacks_.end(), [&](const BlendedStack& stack) {
+        return stack.x == x && stack.y == y && stack.pictures == pictures && sameRect(stack.area, area);
+    });
+    if (found != stacks_.end()) {
+        found->lastFrame = frame_;
+        const bool sameAsThen = clearPending_ ? found->under == nullptr : sameUnder(*found);
+        if (sameAsThen) {
+            // A stack that covers the whole screen hides the clear before it.
+            if (area.w == surface_->w && area.h == surface_->h) clearPending_ = false;
+            fillIfCleared();
+            SDL_Rect to = area;
+            SDL_BlitSurface(found->result, nullptr, surface_, &to);
+            ++counters_.stacksCopied;
+            return;
+        }
+        if (blendStack(*found)) return;
+        forgetStack(*found);
+        stacks_.erase(found);
+        // Out of memory: drawn as if nothing were kept.
+        for (Handle picture : pictures) drawPicture(x, y, picture);
+        return;
+    }
+    if (stacks_.size() >= kStackLimit) {
+        auto oldest =
+            std::min_element(stacks_.begin(), stacks_.end(),
+                             [](const BlendedStack& a, const BlendedStack& b) { return a.lastFrame < b.lastFrame; });
+        forgetStack(*oldest);
+        stacks_.erase(oldest);
+    }
+    BlendedStack& stack = stacks_.emplace_back();
+    stack.x = x;
+    stack.y = y;
+    stack.pictures = pictures;
+    stack.area = area;
+    stack.lastFrame = frame_;
+    if (blendStack(stack)) return;
+    forgetStack(stack);
+    stacks_.pop_back();
+    for (Handle picture : pictures) drawPicture(x, y, picture);
 }
 
 bool Canvas::pictureSize(Handle picture, int& width, int& height) const {
@@ -157,6 +310,7 @@ void Canvas::drawBox(int x1, int y1, int x2, int y2, Color color) {
     if (y1 > y2) std::swap(y1, y2);
     const Uint32 pixel = SDL_MapRGB(target_->format, color.r, color.g, color.b);
     const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+    fillIfCleared();
     SDL_Rect edges[4] = {{x1, y1, w, 1}, {x1, y2, w, 1}, {x1, y1, 1, h}, {x2, y1, 1, h}};
     SDL_FillRects(target_, edges, 4, pixel);
 }
@@ -187,12 +341,25 @@ void Canvas::drawText(int x, int y, const std::string& sjis, Color color, Handle
     }
     cached->second.lastFrame = frame_;
     if (!cached->second.surface) return;
+    fillIfCleared();
     SDL_Rect to{x, y, 0, 0};
     SDL_BlitSurface(cached->second.surface, nullptr, target_, &to);
 }
 
+std::int64_t Canvas::heldBytes() const {
+    auto bytesOf = [](const SDL_Surface* surface) {
+        return surface ? static_cast<std::int64_t>(surface->pitch) * surface->h : 0;
+    };
+    std::int64_t total = 0;
+    for (const auto& [handle, picture] : pictures_) total += bytesOf(picture);
+    for (const BlendedStack& stack : stacks_) total += bytesOf(stack.result) + bytesOf(stack.under);
+    for (const auto& [key, text] : texts_) total += bytesOf(text.surface);
+    return total;
+}
+
 bool Canvas::pixel(int x, int y, Color& color) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return false;
+    fillIfCleared();
     const auto* row = reinterpret_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
     Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
     SDL_GetRGB(value, surface_->format, &color.r, &color.g, &color.b);
@@ -200,11 +367,30 @@ bool Canvas::pixel(int x, int y, Color& color) const {
 }
 
 bool Canvas::saveScreenshot(const std::string& filePath) const {
-    return surface_ && IMG_SavePNG(surface_, filePath.c_str()) == 0;
+    fillIfCleared();
+    if (!surface_) return false;
+    // Encoded in memory first, then written like a save: a full disk leaves no
+    // broken picture behind, and nothing planted at the name is followed.
+    std::vector<char> png(kScreenshotBufferBytes);
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    if (!memory) return false;
+    const bool encoded = IMG_SavePNG_RW(surface_, memory, 0) == 0;
+    const Sint64 size = SDL_RWtell(memory);
+    SDL_RWclose(memory);
+    if (!encoded || size <= 0) return false;
+    return writeFileReplacing(filePath, std::string(png.data(), static_cast<std::size_t>(size)));
 }
 
 bool Canvas::free(Handle handle) {
     if (auto picture = pictures_.find(handle); picture != pictures_.end()) {
+        for (auto stack = stacks_.begin(); stack != stacks_.end();) {
+            if (std::find(stack->pictures.begin(), stack->pictures.end(), handle) != stack->pictures.end()) {
+                forgetStack(*stack);
+                stack = stacks_.erase(stack);
+            } else {
+                ++stack;
+            }
+        }
         SDL_FreeSurface(picture->second);
         pictures_.erase(picture);
         return true;
@@ -226,7 +412,16 @@ bool Canvas::free(Handle handle) {
 }
 
 void Canvas::endFrame() {
+    fillIfCleared();
     ++frame_;
+    for (auto stack = stacks_.begin(); stack != stacks_.end();) {
+        if (frame_ - stack->lastFrame > kStackKeepFrames) {
+            forgetStack(*stack);
+            stack = stacks_.erase(stack);
+        } else {
+            ++stack;
+        }
+    }
     if (texts_.size() > kTextCacheLimit) {
         for (auto text = texts_.begin(); text != texts_.end();) {
             if (frame_ - text->second.lastFrame > kTextKeepFrames) {

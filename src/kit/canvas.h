@@ -32,13 +32,17 @@ public:
     bool ready() const { return surface_ != nullptr; }
     // True when a face that draws Japanese was opened.
     bool fontReady() const { return fonts_.count(0) > 0; }
-    SDL_Surface* surface() { return surface_; }
+    // The back buffer, every drawing so far included.
+    SDL_Surface* surface() {
+        fillIfCleared();
+        return surface_;
+    }
 
     void clear();
     Handle loadPicture(const std::string& filePath);
-    void loadTiles(const std::string& filePath, int count, int across, int tileW, int tileH,
-                   std::vector<Handle>& out);
+    void loadTiles(const std::string& filePath, int count, int across, int tileW, int tileH, std::vector<Handle>& out);
     void drawPicture(int x, int y, Handle picture);
+    void drawPictureStack(int x, int y, const std::vector<Handle>& pictures);
     bool pictureSize(Handle picture, int& width, int& height) const;
     void drawBox(int x1, int y1, int x2, int y2, Color color);
     // Font 0 is the default font (16 px).
@@ -56,6 +60,8 @@ public:
     void fillRect(int x, int y, int w, int h, Color color);
 
     const KitCounters& counters() const { return counters_; }
+    // Pixels held: pictures, blended stacks, rendered texts.
+    std::int64_t heldBytes() const;
     bool pixel(int x, int y, Color& color) const;
 
 private:
@@ -64,6 +70,24 @@ private:
         std::int64_t lastFrame = 0;
     };
     using TextKey = std::tuple<Handle, std::string, std::uint32_t>;
+    // A stack of pictures as blended, and what lay under it then.
+    struct BlendedStack {
+        int x = 0, y = 0;
+        std::vector<Handle> pictures;
+        SDL_Rect area{};                // on the back buffer
+        SDL_Surface* result = nullptr;  // opaque, the back buffer's format
+        SDL_Surface* under = nullptr;   // null: a cleared (black) back buffer
+        std::int64_t lastFrame = 0;
+    };
+
+    // A clear is only noted, and done by the first drawing that does not
+    // cover the whole screen itself.
+    void fillIfCleared() const;
+    SDL_Rect stackArea(int x, int y, const std::vector<Handle>& pictures) const;
+    bool sameUnder(const BlendedStack& stack) const;
+    // False when there is no memory for it.
+    bool blendStack(BlendedStack& stack);
+    void forgetStack(BlendedStack& stack);
 
     Handle& nextHandle_;
     SDL_Surface* surface_ = nullptr;
@@ -72,6 +96,8 @@ private:
     std::map<Handle, SDL_Surface*> pictures_;
     std::map<Handle, TTF_Font*> fonts_;
     std::map<TextKey, CachedText> texts_;
+    std::vector<BlendedStack> stacks_;
+    mutable bool clearPending_ = false;
     std::int64_t frame_ = 0;
     KitCounters counters_;
     bool ttfStarted_ = false;

@@ -1,5 +1,6 @@
 // Data files (read-only, backslash paths inside the data folder) and save-folder
 // files (the player's saves, the button file, settings).
+#include "kit/file_writer.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
 
@@ -49,34 +50,49 @@ std::string dataFilePath(const std::string& dataPath) {
     std::string relative = sjisToUtf8(dataPath);
     for (char& c : relative)
         if (c == '\\') c = '/';
-    return (fs::path(folders().data) / relative).string();
+    // Whatever a data file names stays inside the data folder: an absolute path
+    // or a ".." part names nothing at all.
+    const fs::path path(relative);
+    if (path.is_absolute()) return {};
+    for (const fs::path& part : path)
+        if (part == "..") return {};
+    return (fs::path(folders().data) / path).string();
 }
 
 std::string saveFilePath(const std::string& name) {
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of("/\\") != std::string::npos)
-        return {};
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) return {};
     return (fs::path(folders().save) / name).string();
+}
+
+int openRegularFile(const std::string& path) {
+    if (path.empty()) return -1;
+    // Opened without waiting, so a FIFO at the name cannot block the game, and
+    // refused unless it is a plain file: a device would be read without end.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
     bytes.clear();
-    // A folder opens fine with fopen on Linux and then fails every read: refuse it first.
-    if (!isRegularFile(path)) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
+    const int fd = openRegularFile(path);
+    if (fd < 0) return false;
     char buffer[65536];
     bool ok = true;
     while (bytes.size() < maxBytes) {
-        std::size_t want = std::min(sizeof buffer, maxBytes - bytes.size());
-        std::size_t got = std::fread(buffer, 1, want, file);
-        bytes.append(buffer, got);
-        if (got < want) {
-            ok = !std::ferror(file);
-            break;
-        }
+        const std::size_t want = std::min(sizeof buffer, maxBytes - bytes.size());
+        const ssize_t got = ::read(fd, buffer, want);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ok = false;
+        if (got <= 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    std::fclose(file);
+    ::close(fd);
     if (!ok) bytes.clear();
     return ok;
 }
@@ -96,24 +112,26 @@ namespace {
 bool isSjisLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 }  // namespace
 
-std::string TextFile::readLine(std::size_t maxBytes) {
-    std::string line;
-    if (atEnd()) return line;
+std::string TextFile::readLine(std::size_t maxBytes) { return std::string(nextLine(maxBytes)); }
+
+std::string_view TextFile::nextLine(std::size_t maxBytes) {
+    if (atEnd()) return {};
     // Never return nothing while bytes remain: the caller would loop forever.
     if (maxBytes < 2) maxBytes = 2;
-    std::size_t i = position_;
+    const std::size_t start = position_;
     const std::size_t end = bytes_.size();
+    std::size_t i = start;
     while (i < end) {
         if (bytes_[i] == '\r' && i + 1 < end && bytes_[i + 1] == '\n') {
             position_ = i + 2;
-            return line;
+            return std::string_view(bytes_).substr(start, i - start);
         }
         std::size_t width = (isSjisLeadByte(static_cast<unsigned char>(bytes_[i])) && i + 1 < end) ? 2 : 1;
         // A long line is cut between characters, never inside one.
-        if (line.size() + width > maxBytes) break;
-        line.append(bytes_, i, width);
+        if (i - start + width > maxBytes) break;
         i += width;
     }
+    const std::string_view line = std::string_view(bytes_).substr(start, i - start);
     // A line cut exactly before its line end must not leave an empty line behind.
     if (i + 1 < end && bytes_[i] == '\r' && bytes_[i + 1] == '\n') i += 2;
     position_ = i;
@@ -126,9 +144,22 @@ void TextFile::close() {
     opened_ = false;
 }
 
-bool dataFileExists(const std::string& dataPath) {
-    return detail::isRegularFile(detail::dataFilePath(dataPath));
+std::vector<std::string> settingsLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t at = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (at < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", at);
+        if (end == std::string::npos) {
+            lines.push_back(bytes.substr(at));
+            break;
+        }
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + ((bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1);
+    }
+    return lines;
 }
+
+bool dataFileExists(const std::string& dataPath) { return detail::isRegularFile(detail::dataFilePath(dataPath)); }
 
 bool dataFolderExists(const std::string& dataPath) {
     std::error_code error;
@@ -143,9 +174,7 @@ bool readDataFile(const std::string& dataPath, std::string& bytes) {
 
 // ---- save-folder files ----------------------------------------------------------
 
-bool saveFileExists(const std::string& name) {
-    return detail::isRegularFile(detail::saveFilePath(name));
-}
+bool saveFileExists(const std::string& name) { return detail::isRegularFile(detail::saveFilePath(name)); }
 
 bool readSaveFile(const std::string& name, std::string& bytes, std::size_t maxBytes) {
     return detail::readWholeFile(detail::saveFilePath(name), bytes, maxBytes);
@@ -156,24 +185,10 @@ bool writeSaveFile(const std::string& name, const std::string& bytes) {
     if (path.empty()) return false;
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
-    // The new bytes go to a temporary file beside the old one and replace it
-    // only once they are safely on disk, so a failed write keeps the old save.
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = true;
-    std::size_t written = 0;
-    while (ok && written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) ok = (errno == EINTR);
-        else written += static_cast<std::size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
-    if (ok) detail::saveFolderChanged();
-    return ok;
+    // A failed write keeps the old save: the new bytes replace it only once on disk.
+    if (!detail::writeFileReplacing(path, bytes)) return false;
+    detail::saveFolderChanged();
+    return true;
 }
 
 std::string saveFolder() { return detail::folders().save; }

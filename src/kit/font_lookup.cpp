@@ -31,8 +31,8 @@ std::string matchJapanese(const char* pattern) {
     FcChar8* path = nullptr;
     FcCharSet* chars = nullptr;
     if (found && FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch &&
-        FcPatternGetCharSet(found, FC_CHARSET, 0, &chars) == FcResultMatch &&
-        FcCharSetHasChar(chars, 0x3042) && FcCharSetHasChar(chars, 0x52C7))   // あ, 勇
+        FcPatternGetCharSet(found, FC_CHARSET, 0, &chars) == FcResultMatch && FcCharSetHasChar(chars, 0x3042) &&
+        FcCharSetHasChar(chars, 0x52C7))  // あ, 勇
         file = reinterpret_cast<const char*>(path);
     if (found) FcPatternDestroy(found);
     FcPatternDestroy(wanted);

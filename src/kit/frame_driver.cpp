@@ -1,6 +1,6 @@
 // Who calls the game's frames: a plain loop on the desktop, the browser's
 // animation frame in a page. The page also asks the game for its state and
-// hears when a save-folder file changed (see web/shell.html).
+// hears when a save-folder file changed (see web/index.html).
 #include "kit/kit.h"
 #include "kit/platform.h"
 
@@ -11,7 +11,7 @@
 namespace kit {
 namespace {
 
-std::string (*pageStateSource)() = nullptr;
+std::function<std::string()> pageStateSource;
 
 #ifdef __EMSCRIPTEN__
 
@@ -23,11 +23,11 @@ constexpr double kEarlyMs = kFramePeriodMs / 4;
 
 struct BrowserLoop {
     std::function<bool()> frame;
-    double nextFrameAt = 0;    // the deadline of the next game frame, performance.now() time
+    double nextFrameAt = 0;  // the deadline of the next game frame, performance.now() time
     // For the page's measurements (window.morvaineFrameStats()).
     double frames = 0;
-    double dropped = 0;        // game frames the deadline skipped: the page fell behind
-    double busyMs = 0;         // time spent inside the game's frames
+    double dropped = 0;  // game frames the deadline skipped: the page fell behind
+    double busyMs = 0;   // time spent inside the game's frames
     double slowestMs = 0;
 };
 
@@ -56,7 +56,9 @@ void onAnimationFrame() {
     for (int ran = 0; ran < 2 && now + kEarlyMs >= loop.nextFrameAt; ++ran) {
         if (!runOneTimed(loop)) {
             emscripten_cancel_main_loop();
-            EM_ASM({ if (Module.morvaineEnded) Module.morvaineEnded(); });
+            EM_ASM({
+                if (Module.morvaineEnded) Module.morvaineEnded();
+            });
             return;
         }
         loop.nextFrameAt += kFramePeriodMs;
@@ -79,19 +81,20 @@ void runFrames(const std::function<bool()>& frame) {
     // and the page keeps calling.
     emscripten_set_main_loop(onAnimationFrame, 0, true);
 #else
-    while (frame()) {
-    }
+    while (frame()) {}
 #endif
 }
 
-void setPageStateSource(std::string (*source)()) { pageStateSource = source; }
-
 namespace detail {
+
+void offerStateToPage(std::function<std::string()> describeState) { pageStateSource = std::move(describeState); }
 
 void saveFolderChanged() {
 #ifdef __EMSCRIPTEN__
     // The page writes the save folder through to the browser's storage.
-    EM_ASM({ if (Module.morvaineSaveFolderChanged) Module.morvaineSaveFolderChanged(); });
+    EM_ASM({
+        if (Module.morvaineSaveFolderChanged) Module.morvaineSaveFolderChanged();
+    });
 #endif
 }
 

@@ -12,11 +12,16 @@ constexpr int kButtonCount = 10;
 
 // A standard pad's buttons in the order that makes "button 1" and "button 2"
 // its two main face buttons.
-constexpr SDL_GameControllerButton kControllerButtons[kButtonCount] = {
-    SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_X,
-    SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-    SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_LEFTSTICK,
-    SDL_CONTROLLER_BUTTON_RIGHTSTICK};
+constexpr SDL_GameControllerButton kControllerButtons[kButtonCount] = {SDL_CONTROLLER_BUTTON_A,
+                                                                       SDL_CONTROLLER_BUTTON_B,
+                                                                       SDL_CONTROLLER_BUTTON_X,
+                                                                       SDL_CONTROLLER_BUTTON_Y,
+                                                                       SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                                                                       SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                                                                       SDL_CONTROLLER_BUTTON_BACK,
+                                                                       SDL_CONTROLLER_BUTTON_START,
+                                                                       SDL_CONTROLLER_BUTTON_LEFTSTICK,
+                                                                       SDL_CONTROLLER_BUTTON_RIGHTSTICK};
 
 std::uint32_t stickBits(int x, int y) {
     std::uint32_t bits = 0;
@@ -54,8 +59,10 @@ void Joypad::openFirst() {
 }
 
 void Joypad::close() {
-    if (controller_) SDL_GameControllerClose(controller_);
-    else if (joystick_) SDL_JoystickClose(joystick_);
+    if (controller_)
+        SDL_GameControllerClose(controller_);
+    else if (joystick_)
+        SDL_JoystickClose(joystick_);
     controller_ = nullptr;
     joystick_ = nullptr;
     instance_ = -1;
@@ -66,7 +73,7 @@ void Joypad::handleEvent(const SDL_Event& event) {
         openFirst();
     } else if (event.type == SDL_JOYDEVICEREMOVED && event.jdevice.which == instance_) {
         close();
-        openFirst();   // another pad still plugged in takes over
+        openFirst();  // another pad still plugged in takes over
     }
 }
 
@@ -99,15 +106,15 @@ bool Joypad::fastForwardHeld() const {
 int Joypad::hat() const {
     if (!joystick_ || controller_ || SDL_JoystickNumHats(joystick_) < 1) return -1;
     switch (SDL_JoystickGetHat(joystick_, 0)) {
-    case SDL_HAT_UP: return 0;
-    case SDL_HAT_RIGHTUP: return 4500;
-    case SDL_HAT_RIGHT: return 9000;
-    case SDL_HAT_RIGHTDOWN: return 13500;
-    case SDL_HAT_DOWN: return 18000;
-    case SDL_HAT_LEFTDOWN: return 22500;
-    case SDL_HAT_LEFT: return 27000;
-    case SDL_HAT_LEFTUP: return 31500;
-    default: return -1;
+        case SDL_HAT_UP: return 0;
+        case SDL_HAT_RIGHTUP: return 4500;
+        case SDL_HAT_RIGHT: return 9000;
+        case SDL_HAT_RIGHTDOWN: return 13500;
+        case SDL_HAT_DOWN: return 18000;
+        case SDL_HAT_LEFTDOWN: return 22500;
+        case SDL_HAT_LEFT: return 27000;
+        case SDL_HAT_LEFTUP: return 31500;
+        default: return -1;
     }
 }
 

@@ -31,7 +31,7 @@ private:
     void close();
 
     SDL_GameController* controller_ = nullptr;
-    SDL_Joystick* joystick_ = nullptr;   // the controller's own, or a plain joystick
+    SDL_Joystick* joystick_ = nullptr;  // the controller's own, or a plain joystick
     SDL_JoystickID instance_ = -1;
 };
 

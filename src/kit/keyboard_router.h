@@ -15,13 +15,13 @@ namespace kit::detail {
 
 // What the desktop layer does with a key press.
 enum class DesktopKey {
-    None,           // the game's, or nobody's
-    Settings,       // F1: open the settings panel
-    Panel,          // any key while the panel is open: the panel's
-    FrameRate,      // F2
-    Fullscreen,     // F11 or Alt+Enter
-    Screenshot,     // F12
-    FastForward,    // Tab (held)
+    None,         // the game's, or nobody's
+    Settings,     // F1: open the settings panel
+    Panel,        // any key while the panel is open: the panel's
+    FrameRate,    // F2
+    Fullscreen,   // F11 or Alt+Enter
+    Screenshot,   // F12
+    FastForward,  // Tab (held)
 };
 
 class KeyboardRouter {
@@ -40,9 +40,9 @@ public:
     bool fastForwardHeld() const { return fastForward_; }
 
 private:
-    std::uint32_t down_ = 0;        // game keys down now
-    std::uint32_t pressed_ = 0;     // game keys pressed since the last frame
-    std::uint32_t heldBack_ = 0;    // game keys that count again once released
+    std::uint32_t down_ = 0;      // game keys down now
+    std::uint32_t pressed_ = 0;   // game keys pressed since the last frame
+    std::uint32_t heldBack_ = 0;  // game keys that count again once released
     bool fastForward_ = false;
 };
 

@@ -23,7 +23,7 @@ std::vector<std::string>& boxLog() {
 }  // namespace
 
 void install(std::unique_ptr<Platform> platform) {
-    slot().reset();   // the old back end lets go of its devices before the new one opens them
+    slot().reset();  // the old back end lets go of its devices before the new one opens them
     slot() = std::move(platform);
     boxLog().clear();
 }
@@ -46,24 +46,26 @@ bool start(const Options& options) {
     auto platform = detail::makePlatform(options);
     if (!platform) return false;
     detail::install(std::move(platform));
+    detail::offerStateToPage(options.describeState);
     return true;
 }
 
 void shutdown() { detail::install(nullptr); }
 
 bool pumpMessages() { return current().pumpMessages(); }
+int stopSignal() { return current().stoppedBySignal(); }
 void present() { current().present(); }
 std::int64_t frameCount() { return current().frameCount(); }
 
 void clearScreen() { current().clearScreen(); }
 Handle loadPicture(const std::string& dataPath) { return current().loadPicture(dataPath); }
-void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH,
-               std::vector<Handle>& out) {
+void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH, std::vector<Handle>& out) {
     current().loadTiles(dataPath, count, across, tileW, tileH, out);
 }
 void drawPicture(int x, int y, Handle picture) {
     if (picture > 0) current().drawPicture(x, y, picture);
 }
+void drawPictureStack(int x, int y, const std::vector<Handle>& pictures) { current().drawPictureStack(x, y, pictures); }
 bool pictureSize(Handle picture, int& width, int& height) {
     width = height = 0;
     return picture > 0 && current().pictureSize(picture, width, height);
@@ -98,13 +100,15 @@ std::int32_t clockMs() { return current().clockMs(); }
 int randomInt(int n) { return current().randomInt(n); }
 
 void messageBox(const std::string& captionSjis, const std::string& textSjis) {
-    current();   // a box shown before start() still lands in the log of a back end
+    current();  // a box shown before start() still lands in the log of a back end
     detail::boxLog().push_back(textSjis);
     current().showMessageBox(captionSjis, textSjis);
 }
 const std::vector<std::string>& messageBoxLog() { return detail::boxLog(); }
 
 KitCounters kitCounters() { return current().counters(); }
+void setFramePacing(bool on) { current().setFramePacing(on); }
+std::int64_t heldPictureBytes() { return current().heldPictureBytes(); }
 bool backBufferPixel(int x, int y, Color& color) { return current().backBufferPixel(x, y, color); }
 
 }  // namespace kit

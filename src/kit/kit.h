@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kit {
@@ -41,15 +42,25 @@ enum class Backend { Window, Headless, Recording };
 // What main() decided from the command line.
 struct Options {
     Backend backend = Backend::Window;
-    std::string dataDir = "data";        // the game's data folder
-    std::string saveDir;                 // empty: the player's own data folder
-    std::uint64_t seed = 0;              // headless random numbers
-    bool seedGiven = false;              // false: the window back end seeds from the time
-    std::string inputFile;               // headless: the replay to play
-    std::string recordFile;              // window: write the player's input in replay form
-    int scale = 0;                       // window: whole-number scale, 0 = largest that fits
+    std::string dataDir = "data";  // the game's data folder
+    std::string saveDir;           // empty: the player's own data folder
+    std::uint64_t seed = 0;        // headless random numbers
+    bool seedGiven = false;        // false: the window back end seeds from the time
+    std::string inputFile;         // the replay to play (a window then ignores the keyboard);
+                                   // headless, "-" reads it live from standard input
+                                   // (the bot port, below)
+    std::string recordFile;        // window: write the player's input in replay form
+    int scale = 0;                 // window: whole-number scale, 0 = largest that fits
     bool fullscreen = false;
-    bool windowed = false;               // window: beats a fullscreen kept in the settings
+    bool windowed = false;  // window: beats a fullscreen kept in the settings
+    // Headless with --input -: the text a "state" line on standard input
+    // prints on standard output (the game's state dump), so a program playing
+    // the game can look before it presses. In a browser: what the page's
+    // window.morvaineState() returns.
+    std::function<std::string()> describeState;
+    // Headless: false draws nothing (pictures still load and measure), for a
+    // program playing through --input - that never looks at the screen.
+    bool paint = true;
 };
 
 // ---- life cycle -------------------------------------------------------------
@@ -60,8 +71,14 @@ bool start(const Options& options);
 // Frees everything and closes the window. Safe to call more than once.
 void shutdown();
 // Handles pending window events once per frame; false when the player closed
-// the window or the run must end.
+// the window or the run must end (a headless run told to stop by SIGINT or
+// SIGTERM ends here, after the frame under way).
 bool pumpMessages();
+// The signal that ended a headless run, or 0 when none did.
+int stopSignal();
+// Reads and checks a replay input file (--input) before start(), so that a
+// bad one is refused with one message; false with the reason (UTF-8) in `why`.
+bool checkReplayInput(const std::string& filePath, std::string& why);
 // Shows the back buffer: waits for the display (window) or advances the virtual
 // clock by one frame (headless). The back buffer keeps its content afterwards.
 void present();
@@ -73,9 +90,6 @@ std::int64_t frameCount();
 // deadline as the desktop, and this function never returns: the page stops
 // calling when `frame` returns false.
 void runFrames(const std::function<bool()>& frame);
-// What the page gets from window.morvaineState() in a browser (the state
-// dump); unused on the desktop.
-void setPageStateSource(std::string (*source)());
 
 // ---- drawing on the 640x480 back buffer ---------------------------------------
 
@@ -85,11 +99,15 @@ void clearScreen();
 Handle loadPicture(const std::string& dataPath);
 // Cuts one picture into count tiles of tileW x tileH, `across` per row, into out
 // (which receives count handles, -1 each when the file cannot be loaded).
-void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH,
-               std::vector<Handle>& out);
+void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH, std::vector<Handle>& out);
 // Draws a picture with its top-left corner at (x, y), transparency honoured.
 // Handles of 0 or less draw nothing.
 void drawPicture(int x, int y, Handle picture);
+// Draws the pictures one over the other, first to last, each with its top-left
+// corner at (x, y): the same pixels as drawPicture for each in turn. The screen
+// back ends blend a stack once and then copy the result opaque, for as long as
+// the same stack is drawn over the same pixels (a frame, a first-person view).
+void drawPictureStack(int x, int y, const std::vector<Handle>& pictures);
 // Width and height of a picture; false (and 0 x 0) for an invalid handle.
 bool pictureSize(Handle picture, int& width, int& height);
 // Frees a picture, sound, music stream or font (a playing sound stops).
@@ -124,6 +142,9 @@ public:
     bool isOpen() const { return opened_; }
     bool atEnd() const { return !opened_ || position_ >= bytes_.size(); }
     std::string readLine(std::size_t maxBytes);
+    // The same line as readLine, as a view into the file's bytes that stays
+    // valid until the next read or close: nothing is copied.
+    std::string_view nextLine(std::size_t maxBytes);
     void close();
 
 private:
@@ -131,6 +152,11 @@ private:
     std::size_t position_ = 0;
     bool opened_ = false;
 };
+
+// The lines of a small settings file as people write them: a UTF-8 byte-order
+// mark at the start is skipped, and CR LF, LF and a lone CR all end a line
+// (the ends are not kept; a last line without an end counts).
+std::vector<std::string> settingsLines(const std::string& bytes);
 
 bool dataFileExists(const std::string& dataPath);
 // True when the data path names a folder ("common_data").
@@ -188,7 +214,7 @@ int randomInt(int n);
 // A modal warning box with one OK button. Headless: one line "CAPTION: TEXT" on
 // standard error, answered at once. Every box is also kept for the state dump.
 void messageBox(const std::string& captionSjis, const std::string& textSjis);
-const std::vector<std::string>& messageBoxLog();   // texts, Shift-JIS, in order
+const std::vector<std::string>& messageBoxLog();  // texts, Shift-JIS, in order
 
 // ---- text encoding (for dumps, terminals and tools) ------------------------------
 

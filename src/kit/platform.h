@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,17 +27,21 @@ public:
 
     virtual void clearScreen() = 0;
     virtual Handle loadPicture(const std::string& dataPath) = 0;
-    virtual void loadTiles(const std::string& dataPath, int count, int across, int tileW,
-                           int tileH, std::vector<Handle>& out) = 0;
+    virtual void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH,
+                           std::vector<Handle>& out) = 0;
     virtual void drawPicture(int x, int y, Handle picture) = 0;
+    // One drawPicture after the other, unless the back end keeps stacks.
+    virtual void drawPictureStack(int x, int y, const std::vector<Handle>& pictures) {
+        for (Handle picture : pictures)
+            if (picture > 0) drawPicture(x, y, picture);
+    }
     virtual bool pictureSize(Handle picture, int& width, int& height) = 0;
     virtual void freeHandle(Handle handle) = 0;
     virtual void drawBox(int x1, int y1, int x2, int y2, Color color) = 0;
     virtual void drawText(int x, int y, const std::string& sjis, Color color) = 0;
     virtual bool textFontReady() = 0;
     virtual Handle createFont(int size) = 0;
-    virtual void drawTextWithFont(int x, int y, const std::string& sjis, Color color,
-                                  Handle font) = 0;
+    virtual void drawTextWithFont(int x, int y, const std::string& sjis, Color color, Handle font) = 0;
     virtual bool saveScreenshot(const std::string& filePath) = 0;
 
     virtual Handle loadSound(const std::string& dataPath, int voices) = 0;
@@ -54,6 +59,10 @@ public:
     // Shows (or prints) one box; the kit has already logged the text.
     virtual void showMessageBox(const std::string& captionSjis, const std::string& textSjis) = 0;
 
+    // The signal that stopped a headless run, or 0.
+    virtual int stoppedBySignal() const { return 0; }
+    virtual void setFramePacing(bool) {}
+    virtual std::int64_t heldPictureBytes() const { return 0; }
     virtual KitCounters counters() const { return {}; }
     virtual bool backBufferPixel(int, int, Color&) const { return false; }
 };
@@ -70,15 +79,22 @@ Platform& current();
 
 // The two folders every back end reads and writes real files in.
 void setFolders(const std::string& dataDir, const std::string& saveDir);
-// A data path ("image\\title.png") as a file system path inside the data folder.
+// A data path ("image\\title.png") as a file system path inside the data folder;
+// empty for a path that would leave it (absolute, or with a ".." part).
 std::string dataFilePath(const std::string& dataPath);
 // A save-folder name as a file system path; empty for names that would leave
 // the folder (separators, "..").
 std::string saveFilePath(const std::string& name);
-// Whole file into bytes (at most maxBytes); false for missing files and folders.
+// A read-only descriptor of a plain file, or -1: missing files, folders,
+// devices and FIFOs are refused (a FIFO without ever waiting on it).
+int openRegularFile(const std::string& path);
+// Whole file into bytes (at most maxBytes); false for anything but a plain file.
 bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes);
 // A save-folder file was replaced: in a browser the page writes the folder
 // through to its storage; nothing to do on the desktop.
 void saveFolderChanged();
+// In a browser the page may ask for the game's state (window.morvaineState());
+// nothing to do on the desktop.
+void offerStateToPage(std::function<std::string()> describeState);
 
 }  // namespace kit::detail

@@ -39,8 +39,7 @@ public:
 
     void clearScreen() override { calls.push_back(DrawCall{}); }
     Handle loadPicture(const std::string& dataPath) override { return remember(dataPath); }
-    void loadTiles(const std::string& dataPath, int count, int, int, int,
-                   std::vector<Handle>& out) override {
+    void loadTiles(const std::string& dataPath, int count, int, int, int, std::vector<Handle>& out) override {
         out.clear();
         for (int i = 0; i < count; ++i) out.push_back(remember(dataPath + "#" + std::to_string(i)));
     }
@@ -189,8 +188,8 @@ std::vector<std::string> drawnTexts() {
 }
 bool drewTextAt(const std::string& sjis, int x, int y) {
     for (const DrawCall& call : drawCalls())
-        if ((call.kind == DrawKind::Text || call.kind == DrawKind::FontText) && call.text == sjis &&
-            call.x == x && call.y == y)
+        if ((call.kind == DrawKind::Text || call.kind == DrawKind::FontText) && call.text == sjis && call.x == x &&
+            call.y == y)
             return true;
     return false;
 }
@@ -198,7 +197,5 @@ bool drewTextAt(const std::string& sjis, int x, int y) {
 }  // namespace kit::recording
 
 namespace kit::detail {
-std::unique_ptr<Platform> makeRecordingPlatform() {
-    return std::make_unique<recording::RecordingPlatform>();
-}
+std::unique_ptr<Platform> makeRecordingPlatform() { return std::make_unique<recording::RecordingPlatform>(); }
 }  // namespace kit::detail

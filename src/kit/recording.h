@@ -19,8 +19,8 @@ enum class DrawKind { Clear, Picture, Text, FontText, Box };
 struct DrawCall {
     DrawKind kind = DrawKind::Clear;
     int x = 0, y = 0, x2 = 0, y2 = 0;
-    std::string text;      // Shift-JIS text for Text/FontText
-    std::string path;      // the data path of the picture drawn
+    std::string text;  // Shift-JIS text for Text/FontText
+    std::string path;  // the data path of the picture drawn
     Handle handle = 0;
     Color color;
 };
@@ -31,7 +31,7 @@ void begin(const std::string& dataDir, const std::string& saveDir);
 
 void setClock(std::int32_t milliseconds);
 void advanceClock(std::int32_t milliseconds);
-void holdKeys(const std::vector<Key>& keys);        // replaces what is held
+void holdKeys(const std::vector<Key>& keys);  // replaces what is held
 void setJoypad(std::uint32_t rawButtons, int hat = -1);
 // The next calls to randomInt return these values in order (each clamped to
 // 0..n of its call); once they run out randomInt returns 0.

@@ -1,14 +1,13 @@
 // Reading and writing the replay input format.
 #include "kit/replay_input.h"
 
-#include <cstdio>
 #include <sstream>
 
 namespace kit::detail {
 namespace {
 
-const char* const kKeyNames[] = {"up",     "down",  "left",  "right",  "kp8",    "kp2",   "kp4",
-                                 "kp6",    "return", "space", "lshift", "rshift", "escape"};
+const char* const kKeyNames[] = {"up",  "down",   "left",  "right",  "kp8",    "kp2",   "kp4",
+                                 "kp6", "return", "space", "lshift", "rshift", "escape"};
 constexpr int kKeyCount = sizeof kKeyNames / sizeof kKeyNames[0];
 
 // Joypad directions in the order names are written, with their raw bits.
@@ -24,7 +23,7 @@ struct HatAngle {
     int bits;
     int angle;
 };
-constexpr HatAngle kHatAngles[] = {{1, 0},      {3, 4500},  {2, 9000},  {6, 13500},
+constexpr HatAngle kHatAngles[] = {{1, 0},     {3, 4500},   {2, 9000},  {6, 13500},
                                    {4, 18000}, {12, 22500}, {8, 27000}, {9, 31500}};
 
 int hatAngle(int bits) {
@@ -97,8 +96,7 @@ bool parseKeys(const std::string& field, HeldInput& held, std::string& error) {
 }
 
 bool parseCount(const std::string& field, std::int64_t& count) {
-    if (field.empty() || field.size() > 12 || field.find_first_not_of("0123456789") != std::string::npos)
-        return false;
+    if (field.empty() || field.size() > 12 || field.find_first_not_of("0123456789") != std::string::npos) return false;
     count = std::stoll(field);
     return true;
 }
@@ -115,7 +113,7 @@ bool parseReplayInput(const std::string& text, std::vector<InputRun>& runs, std:
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream fields(line);
         std::string countField, keysField, extra;
-        if (!(fields >> countField)) continue;   // blank or comment only
+        if (!(fields >> countField)) continue;  // blank or comment only
         InputRun run;
         std::string why;
         if (!parseCount(countField, run.frames))
@@ -136,13 +134,14 @@ bool parseReplayInput(const std::string& text, std::vector<InputRun>& runs, std:
     return true;
 }
 
-HeldInput heldInFrame(const std::vector<InputRun>& runs, std::int64_t frame) {
-    if (frame < 0) return {};
-    for (const InputRun& run : runs) {
-        if (frame < run.frames) return run.held;
-        frame -= run.frames;
+HeldInput ReplayCursor::next() {
+    while (run_ < runs_.size() && usedOfRun_ >= runs_[run_].frames) {
+        ++run_;
+        usedOfRun_ = 0;
     }
-    return {};
+    if (run_ >= runs_.size()) return {};
+    ++usedOfRun_;
+    return runs_[run_].held;
 }
 
 std::string formatHeld(const HeldInput& held) {
@@ -165,35 +164,38 @@ std::string formatHeld(const HeldInput& held) {
 
 bool ReplayWriter::open(const std::string& filePath, std::uint64_t seed) {
     close();
-    file_ = std::fopen(filePath.c_str(), "w");
-    if (!file_) return false;
-    std::fprintf(file_, "# Morvaine input, recorded with --seed %llu\n",
-                 static_cast<unsigned long long>(seed));
-    std::fflush(file_);
-    return true;
+    failed_ = false;
+    if (!file_.open(filePath)) return false;
+    writeLine("# Morvaine input, recorded with --seed " + std::to_string(seed));
+    return !failed_;
+}
+
+void ReplayWriter::writeLine(const std::string& line) {
+    // Written straight through: a crash still leaves everything up to the last
+    // change in the temporary file.
+    if (!file_.isOpen() || failed_) return;
+    if (!file_.write(line + "\n")) {
+        failed_ = true;
+        file_.discard();
+    }
 }
 
 void ReplayWriter::addFrame(const HeldInput& held) {
-    if (!file_) return;
     if (count_ > 0 && held == current_) {
         ++count_;
         return;
     }
-    if (count_ > 0) {
-        std::fprintf(file_, "%lld %s\n", static_cast<long long>(count_), formatHeld(current_).c_str());
-        std::fflush(file_);   // a crash still leaves everything up to the last change
-    }
+    if (count_ > 0) writeLine(std::to_string(count_) + " " + formatHeld(current_));
     current_ = held;
     count_ = 1;
 }
 
-void ReplayWriter::close() {
-    if (!file_) return;
-    if (count_ > 0)
-        std::fprintf(file_, "%lld %s\n", static_cast<long long>(count_), formatHeld(current_).c_str());
-    std::fclose(file_);
-    file_ = nullptr;
+bool ReplayWriter::close() {
+    if (count_ > 0) writeLine(std::to_string(count_) + " " + formatHeld(current_));
     count_ = 0;
+    if (!file_.isOpen()) return !failed_;
+    if (!file_.commit()) failed_ = true;
+    return !failed_;
 }
 
 }  // namespace kit::detail

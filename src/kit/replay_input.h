@@ -12,6 +12,7 @@
 // last line nothing is held.
 #pragma once
 
+#include "kit/file_writer.h"
 #include "kit/kit.h"
 
 #include <cstdint>
@@ -22,9 +23,9 @@ namespace kit::detail {
 
 // Everything held during one frame.
 struct HeldInput {
-    std::uint32_t keys = 0;   // bit 1 << Key
-    std::uint32_t pad = 0;    // joypad 1's raw bits
-    int hat = -1;             // hundredths of a degree, -1 centred
+    std::uint32_t keys = 0;  // bit 1 << Key
+    std::uint32_t pad = 0;   // joypad 1's raw bits
+    int hat = -1;            // hundredths of a degree, -1 centred
 
     bool operator==(const HeldInput&) const = default;
     bool keyHeld(Key key) const { return (keys >> static_cast<int>(key)) & 1; }
@@ -38,23 +39,43 @@ struct InputRun {
 // Parses a whole input file. On a bad line returns false with `error` naming
 // the line ("line 3: unknown name 'jump'") and leaves `runs` empty.
 bool parseReplayInput(const std::string& text, std::vector<InputRun>& runs, std::string& error);
-// What is held in frame `frame` (0 = the first frame).
-HeldInput heldInFrame(const std::vector<InputRun>& runs, std::int64_t frame);
+// Hands out what each frame holds, in order, one step per frame: a replay
+// costs the same per frame however long its input file is.
+class ReplayCursor {
+public:
+    explicit ReplayCursor(const std::vector<InputRun>& runs) : runs_(runs) {}
+    // What the next frame holds; nothing once the runs are used up.
+    HeldInput next();
+
+private:
+    const std::vector<InputRun>& runs_;
+    std::size_t run_ = 0;
+    std::int64_t usedOfRun_ = 0;
+};
 // One KEYS field: "-" or names joined by "+", in the order of the name list.
 std::string formatHeld(const HeldInput& held);
 
-// Writes a session's input as it happens, one line per run of equal frames.
+// Writes a session's input as it happens, one line per run of equal frames,
+// into a fresh temporary file beside the named one; close() puts it in place.
+// A write that fails (a full disk) ends the recording and removes what it
+// wrote, so no broken recording is ever left under the name.
 class ReplayWriter {
 public:
     // False when the file cannot be created.
     bool open(const std::string& filePath, std::uint64_t seed);
     void addFrame(const HeldInput& held);
-    // Writes the last run and closes the file.
-    void close();
+    // Writes the last run and puts the file in place; false when any write
+    // failed (nothing is left under the name then).
+    bool close();
+    // True once a write has failed: the recording has stopped.
+    bool failed() const { return failed_; }
     ~ReplayWriter() { close(); }
 
 private:
-    std::FILE* file_ = nullptr;
+    void writeLine(const std::string& line);
+
+    ReplacingFile file_;
+    bool failed_ = false;
     HeldInput current_;
     std::int64_t count_ = 0;
 };

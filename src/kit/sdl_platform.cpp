@@ -3,11 +3,11 @@
 namespace kit::detail {
 
 SdlPlatform::SdlPlatform(const Options& options, bool wantAudioDevice)
-    : canvas_(nextHandle_, dataFilePath(kShippedFontPath)), sounds_(nextHandle_, wantAudioDevice), random_(options.seed) {}
+    : canvas_(nextHandle_, dataFilePath(kShippedFontPath)),
+      sounds_(nextHandle_, wantAudioDevice),
+      random_(options.seed) {}
 
-Handle SdlPlatform::loadPicture(const std::string& dataPath) {
-    return canvas_.loadPicture(dataFilePath(dataPath));
-}
+Handle SdlPlatform::loadPicture(const std::string& dataPath) { return canvas_.loadPicture(dataFilePath(dataPath)); }
 
 void SdlPlatform::loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH,
                             std::vector<Handle>& out) {
@@ -18,9 +18,7 @@ Handle SdlPlatform::loadSound(const std::string& dataPath, int voices) {
     return sounds_.loadSound(dataFilePath(dataPath), voices);
 }
 
-Handle SdlPlatform::loadMusic(const std::string& dataPath) {
-    return sounds_.loadMusic(dataFilePath(dataPath));
-}
+Handle SdlPlatform::loadMusic(const std::string& dataPath) { return sounds_.loadMusic(dataFilePath(dataPath)); }
 
 void SdlPlatform::finishFrame() {
     ++frames_;

@@ -26,6 +26,9 @@ public:
     void loadTiles(const std::string& dataPath, int count, int across, int tileW, int tileH,
                    std::vector<Handle>& out) override;
     void drawPicture(int x, int y, Handle picture) override { canvas_.drawPicture(x, y, picture); }
+    void drawPictureStack(int x, int y, const std::vector<Handle>& pictures) override {
+        canvas_.drawPictureStack(x, y, pictures);
+    }
     bool pictureSize(Handle picture, int& width, int& height) override {
         return canvas_.pictureSize(picture, width, height);
     }
@@ -59,6 +62,7 @@ public:
     int randomInt(int n) override { return random_.upTo(n); }
 
     KitCounters counters() const override { return canvas_.counters(); }
+    std::int64_t heldPictureBytes() const override { return canvas_.heldBytes(); }
     bool backBufferPixel(int x, int y, Color& color) const override { return canvas_.pixel(x, y, color); }
 
 protected:

@@ -12,8 +12,7 @@ namespace {
 constexpr int kWindowFrameAllowance = 64;
 
 bool readInt(const std::string& text, int low, int high, int& out) {
-    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return false;
     int value = std::stoi(text);
     if (value < low || value > high) return false;
     out = value;
@@ -38,20 +37,25 @@ std::string trimmed(const std::string& text) {
 
 WindowSettings parseSettings(const std::string& text) {
     WindowSettings settings;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (const std::string& line : settingsLines(text)) {
         std::size_t equals = line.find('=');
         if (equals == std::string::npos || trimmed(line).front() == '#') continue;
         const std::string key = trimmed(line.substr(0, equals));
         const std::string value = trimmed(line.substr(equals + 1));
-        if (key == "music_volume") readInt(value, 0, 100, settings.musicVolume);
-        else if (key == "sound_volume") readInt(value, 0, 100, settings.soundVolume);
-        else if (key == "scale") readInt(value, 0, 16, settings.scale);
-        else if (key == "fullscreen") readBool(value, settings.fullscreen);
-        else if (key == "show_frame_rate") readBool(value, settings.showFrameRate);
-        else if (key == "pause_when_unfocused") readBool(value, settings.pauseWhenUnfocused);
-        else if (key == "fast_forward") readBool(value, settings.fastForward);
+        if (key == "music_volume")
+            readInt(value, 0, 100, settings.musicVolume);
+        else if (key == "sound_volume")
+            readInt(value, 0, 100, settings.soundVolume);
+        else if (key == "scale")
+            readInt(value, 0, 16, settings.scale);
+        else if (key == "fullscreen")
+            readBool(value, settings.fullscreen);
+        else if (key == "show_frame_rate")
+            readBool(value, settings.showFrameRate);
+        else if (key == "pause_when_unfocused")
+            readBool(value, settings.pauseWhenUnfocused);
+        else if (key == "fast_forward")
+            readBool(value, settings.fastForward);
     }
     return settings;
 }

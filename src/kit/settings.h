@@ -7,13 +7,13 @@
 namespace kit::detail {
 
 struct WindowSettings {
-    int musicVolume = 100;          // 0..100
-    int soundVolume = 100;          // 0..100
-    int scale = 0;                  // whole-number window scale, 0 = largest that fits
+    int musicVolume = 100;  // 0..100
+    int soundVolume = 100;  // 0..100
+    int scale = 0;          // whole-number window scale, 0 = largest that fits
     bool fullscreen = false;
     bool showFrameRate = false;
     bool pauseWhenUnfocused = true;
-    bool fastForward = true;        // Tab (or the pad's right shoulder) held runs the game 3x
+    bool fastForward = true;  // Tab (or the pad's right shoulder) held runs the game 3x
 
     bool operator==(const WindowSettings&) const = default;
 };

@@ -25,17 +25,15 @@ const char* onOff(bool value) { return value ? "オン" : "オフ"; }
 
 SettingsOverlay::Outcome SettingsOverlay::answerQuit(SDL_Keycode key) {
     switch (key) {
-    case SDLK_LEFT:
-    case SDLK_RIGHT:
-    case SDLK_UP:
-    case SDLK_DOWN: quitYes_ = !quitYes_; return Outcome::Nothing;
-    case SDLK_RETURN:
-    case SDLK_SPACE:
-        confirmingQuit_ = false;
-        return quitYes_ ? Outcome::Quit : Outcome::Nothing;
-    case SDLK_F1:
-    case SDLK_ESCAPE: confirmingQuit_ = false; return Outcome::Nothing;
-    default: return Outcome::Nothing;
+        case SDLK_LEFT:
+        case SDLK_RIGHT:
+        case SDLK_UP:
+        case SDLK_DOWN: quitYes_ = !quitYes_; return Outcome::Nothing;
+        case SDLK_RETURN:
+        case SDLK_SPACE: confirmingQuit_ = false; return quitYes_ ? Outcome::Quit : Outcome::Nothing;
+        case SDLK_F1:
+        case SDLK_ESCAPE: confirmingQuit_ = false; return Outcome::Nothing;
+        default: return Outcome::Nothing;
     }
 }
 
@@ -44,39 +42,39 @@ SettingsOverlay::Outcome SettingsOverlay::handleKey(SDL_Keycode key, WindowSetti
     const int rows = static_cast<int>(Row::Count);
     int step = 0;
     switch (key) {
-    case SDLK_F1:
-    case SDLK_ESCAPE: close(); return Outcome::Nothing;
-    case SDLK_UP: row_ = (row_ + rows - 1) % rows; return Outcome::Nothing;
-    case SDLK_DOWN: row_ = (row_ + 1) % rows; return Outcome::Nothing;
-    case SDLK_LEFT: step = -1; break;
-    case SDLK_RIGHT: step = 1; break;
-    case SDLK_RETURN:
-    case SDLK_SPACE:
-        if (static_cast<Row>(row_) == Row::Close) {
-            close();
-            return Outcome::Nothing;
-        }
-        if (static_cast<Row>(row_) == Row::Quit) {
-            confirmingQuit_ = true;
-            quitYes_ = false;
-            return Outcome::Nothing;
-        }
-        step = 1;
-        break;
-    default: return Outcome::Nothing;
+        case SDLK_F1:
+        case SDLK_ESCAPE: close(); return Outcome::Nothing;
+        case SDLK_UP: row_ = (row_ + rows - 1) % rows; return Outcome::Nothing;
+        case SDLK_DOWN: row_ = (row_ + 1) % rows; return Outcome::Nothing;
+        case SDLK_LEFT: step = -1; break;
+        case SDLK_RIGHT: step = 1; break;
+        case SDLK_RETURN:
+        case SDLK_SPACE:
+            if (static_cast<Row>(row_) == Row::Close) {
+                close();
+                return Outcome::Nothing;
+            }
+            if (static_cast<Row>(row_) == Row::Quit) {
+                confirmingQuit_ = true;
+                quitYes_ = false;
+                return Outcome::Nothing;
+            }
+            step = 1;
+            break;
+        default: return Outcome::Nothing;
     }
     const WindowSettings before = s;
     switch (static_cast<Row>(row_)) {
-    case Row::MusicVolume: s.musicVolume = std::clamp(s.musicVolume + step * kVolumeStep, 0, 100); break;
-    case Row::SoundVolume: s.soundVolume = std::clamp(s.soundVolume + step * kVolumeStep, 0, 100); break;
-    case Row::Scale: s.scale = std::clamp(s.scale + step, 0, std::max(largestScale, 1)); break;
-    case Row::Fullscreen: s.fullscreen = !s.fullscreen; break;
-    case Row::FrameRate: s.showFrameRate = !s.showFrameRate; break;
-    case Row::PauseWhenUnfocused: s.pauseWhenUnfocused = !s.pauseWhenUnfocused; break;
-    case Row::FastForward: s.fastForward = !s.fastForward; break;
-    case Row::Quit:
-    case Row::Close:
-    case Row::Count: break;
+        case Row::MusicVolume: s.musicVolume = std::clamp(s.musicVolume + step * kVolumeStep, 0, 100); break;
+        case Row::SoundVolume: s.soundVolume = std::clamp(s.soundVolume + step * kVolumeStep, 0, 100); break;
+        case Row::Scale: s.scale = std::clamp(s.scale + step, 0, std::max(largestScale, 1)); break;
+        case Row::Fullscreen: s.fullscreen = !s.fullscreen; break;
+        case Row::FrameRate: s.showFrameRate = !s.showFrameRate; break;
+        case Row::PauseWhenUnfocused: s.pauseWhenUnfocused = !s.pauseWhenUnfocused; break;
+        case Row::FastForward: s.fastForward = !s.fastForward; break;
+        case Row::Quit:
+        case Row::Close:
+        case Row::Count: break;
     }
     return before == s ? Outcome::Nothing : Outcome::SettingsChanged;
 }
@@ -86,14 +84,20 @@ void SettingsOverlay::draw(Canvas& canvas, const WindowSettings& s, int shownSca
     canvas.drawBox(kPanelX, kPanelY, kPanelX + kPanelW - 1, kPanelY + kPanelH - 1, kEdgeColor);
     text(canvas, kPanelX + 16, kPanelY + 14, "設定（ゲームは止まっています）");
 
-    const std::string scale = s.scale == 0 ? "自動（" + std::to_string(shownScale) + "倍）"
-                                           : std::to_string(s.scale) + "倍";
-    const std::string values[] = {std::to_string(s.musicVolume), std::to_string(s.soundVolume), scale,
-                                  onOff(s.fullscreen),           onOff(s.showFrameRate),        onOff(s.pauseWhenUnfocused),
-                                  onOff(s.fastForward),          "",                            ""};
-    const char* const labels[] = {"音楽の音量",   "効果音の音量",          "画面の倍率",
-                                  "全画面表示",   "フレームレート表示",    "非アクティブ時は一時停止",
-                                  "Tab で早送り", "ゲームを終了する",      "閉じる"};
+    const std::string scale =
+        s.scale == 0 ? "自動（" + std::to_string(shownScale) + "倍）" : std::to_string(s.scale) + "倍";
+    const std::string values[] = {std::to_string(s.musicVolume),
+                                  std::to_string(s.soundVolume),
+                                  scale,
+                                  onOff(s.fullscreen),
+                                  onOff(s.showFrameRate),
+                                  onOff(s.pauseWhenUnfocused),
+                                  onOff(s.fastForward),
+                                  "",
+                                  ""};
+    const char* const labels[] = {"音楽の音量",   "効果音の音量",       "画面の倍率",
+                                  "全画面表示",   "フレームレート表示", "非アクティブ時は一時停止",
+                                  "Tab で早送り", "ゲームを終了する",   "閉じる"};
     for (int i = 0; i < static_cast<int>(Row::Count); ++i) {
         const int y = kFirstRowY + kRowStep * i;
         const Color color = i == row_ && !confirmingQuit_ ? kYellow : kWhite;

@@ -11,7 +11,16 @@ namespace kit::detail {
 class SettingsOverlay {
 public:
     enum class Row {
-        MusicVolume, SoundVolume, Scale, Fullscreen, FrameRate, PauseWhenUnfocused, FastForward, Quit, Close, Count
+        MusicVolume,
+        SoundVolume,
+        Scale,
+        Fullscreen,
+        FrameRate,
+        PauseWhenUnfocused,
+        FastForward,
+        Quit,
+        Close,
+        Count
     };
     // What a key pressed in the panel asks of the window.
     enum class Outcome { Nothing, SettingsChanged, Quit };
@@ -37,7 +46,7 @@ private:
     bool open_ = false;
     int row_ = 0;
     bool confirmingQuit_ = false;
-    bool quitYes_ = false;   // the answer under the cursor; "no" first, so a stray Return keeps the game
+    bool quitYes_ = false;  // the answer under the cursor; "no" first, so a stray Return keeps the game
 };
 
 }  // namespace kit::detail

@@ -1,5 +1,8 @@
 #include "kit/sound_bank.h"
 
+#include "kit/data_stream.h"
+#include "kit/sound_length.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -48,7 +51,8 @@ SoundBank::~SoundBank() {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
-    for (auto& [handle, sound] : sounds_) Mix_FreeChunk(sound.chunk);
+    for (auto& [handle, sound] : sounds_)
+        if (sound.chunk) Mix_FreeChunk(sound.chunk);
     for (auto& [handle, music] : music_) Mix_FreeMusic(music.music);
     if (mixerOpen_) {
         Mix_CloseAudio();
@@ -59,12 +63,22 @@ SoundBank::~SoundBank() {
 
 Handle SoundBank::loadSound(const std::string& filePath, int voices) {
     if (!mixerOpen_) return -1;
-    Mix_Chunk* chunk = Mix_LoadWAV(filePath.c_str());
-    if (!chunk) return -1;
+    // Only a plain file inside the data folder is read at all: a FIFO or a
+    // device would block or never end.
+    SDL_RWops* probe = openFileStream(filePath);
+    if (!probe) return -1;
+    SDL_RWclose(probe);
     Sound sound;
-    sound.chunk = chunk;
-    const std::int64_t bytesPerSecond = std::int64_t{frequency_} * channels_ * bytesPerSample_;
-    sound.lengthMs = bytesPerSecond > 0 ? std::int64_t{chunk->alen} * 1000 / bytesPerSecond : 0;
+    sound.filePath = filePath;
+    // The header tells the length; the samples wait until a device plays them.
+    if (!soundLengthFromHeader(filePath, sound.lengthMs)) {
+        SDL_RWops* stream = openFileStream(filePath);
+        Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+        if (!chunk) return -1;
+        sound.chunk = chunk;
+        const std::int64_t bytesPerSecond = std::int64_t{frequency_} * channels_ * bytesPerSample_;
+        sound.lengthMs = bytesPerSecond > 0 ? std::int64_t{chunk->alen} * 1000 / bytesPerSecond : 0;
+    }
     sound.voiceEnds.assign(std::max(voices, 1), 0);
     sound.channels.assign(sound.voiceEnds.size(), -1);
     Handle handle = nextHandle_++;
@@ -74,7 +88,10 @@ Handle SoundBank::loadSound(const std::string& filePath, int voices) {
 
 Handle SoundBank::loadMusic(const std::string& filePath) {
     if (!mixerOpen_) return -1;
-    Mix_Music* stream = Mix_LoadMUS(filePath.c_str());
+    SDL_RWops* file = openFileStream(filePath);
+    if (!file) return -1;
+    // The piece keeps the stream and closes it when it is freed.
+    Mix_Music* stream = Mix_LoadMUS_RW(file, 1);
     if (!stream) return -1;
     Music music;
     music.music = stream;
@@ -92,7 +109,12 @@ void SoundBank::play(Handle handle, bool loop, std::int64_t nowMs) {
         auto voice = std::min_element(sound.voiceEnds.begin(), sound.voiceEnds.end());
         std::size_t k = static_cast<std::size_t>(voice - sound.voiceEnds.begin());
         *voice = loop ? kForever : nowMs + sound.lengthMs;
-        if (audible_) {
+        if (audible_ && !sound.chunk && !sound.undecodable) {
+            // One effect of a second or so decodes in about a millisecond.
+            if (SDL_RWops* stream = openFileStream(sound.filePath)) sound.chunk = Mix_LoadWAV_RW(stream, 1);
+            sound.undecodable = sound.chunk == nullptr;
+        }
+        if (audible_ && sound.chunk) {
             if (sound.channels[k] >= 0 && Mix_GetChunk(sound.channels[k]) == sound.chunk)
                 Mix_HaltChannel(sound.channels[k]);
             sound.channels[k] = Mix_PlayChannel(-1, sound.chunk, loop ? -1 : 0);
@@ -140,8 +162,9 @@ bool SoundBank::free(Handle handle) {
     if (auto found = sounds_.find(handle); found != sounds_.end()) {
         if (audible_)
             for (int channel : found->second.channels)
-                if (channel >= 0 && Mix_GetChunk(channel) == found->second.chunk) Mix_HaltChannel(channel);
-        Mix_FreeChunk(found->second.chunk);
+                if (channel >= 0 && found->second.chunk && Mix_GetChunk(channel) == found->second.chunk)
+                    Mix_HaltChannel(channel);
+        if (found->second.chunk) Mix_FreeChunk(found->second.chunk);
         sounds_.erase(found);
         return true;
     }
@@ -150,7 +173,7 @@ bool SoundBank::free(Handle handle) {
             Mix_HaltMusic();
             playingMusic_ = 0;
         }
-        Mix_FreeMusic(found->second.music);   // also halts it if it still plays
+        Mix_FreeMusic(found->second.music);  // also halts it if it still plays
         music_.erase(found);
         return true;
     }

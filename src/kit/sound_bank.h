@@ -43,15 +43,18 @@ public:
 
 private:
     struct Sound {
+        std::string filePath;
+        // Decoded at the device's format on the first play; never without a device.
         Mix_Chunk* chunk = nullptr;
+        bool undecodable = false;
         std::int64_t lengthMs = 0;
-        std::vector<std::int64_t> voiceEnds;   // clock time each voice ends
-        std::vector<int> channels;             // mixer channel of each voice, -1 none
+        std::vector<std::int64_t> voiceEnds;  // clock time each voice ends
+        std::vector<int> channels;            // mixer channel of each voice, -1 none
     };
     struct Music {
         Mix_Music* music = nullptr;
         std::int64_t lengthMs = 0;
-        std::int64_t endMs = 0;                // clock time a single play ends
+        std::int64_t endMs = 0;  // clock time a single play ends
         bool started = false;
         bool loop = false;
         int loopStartMs = 0;
@@ -65,7 +68,7 @@ private:
     int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;
     std::map<Handle, Sound> sounds_;
     std::map<Handle, Music> music_;
-    Handle playingMusic_ = 0;                  // the piece on the mixer
+    Handle playingMusic_ = 0;  // the piece on the mixer
     int soundVolume_ = MIX_MAX_VOLUME;
 };
 

@@ -23,8 +23,7 @@ std::size_t utf8Width(const char* p, std::size_t left) {
 
 // Converts with `cd`, putting `replacement` in place of each character that
 // cannot be converted and skipping it.
-std::string convert(iconv_t cd, const std::string& input, const char* replacement,
-                    bool inputIsUtf8) {
+std::string convert(iconv_t cd, const std::string& input, const char* replacement, bool inputIsUtf8) {
     std::string output;
     if (cd == reinterpret_cast<iconv_t>(-1)) return input;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -56,7 +55,7 @@ std::string convert(iconv_t cd, const std::string& input, const char* replacemen
 
 std::string sjisToUtf8(const std::string& sjis) {
     static iconv_t cd = iconv_open("UTF-8", "CP932");
-    return convert(cd, sjis, "\xEF\xBF\xBD", false);   // U+FFFD, the replacement character
+    return convert(cd, sjis, "\xEF\xBF\xBD", false);  // U+FFFD, the replacement character
 }
 
 std::string utf8ToSjis(const std::string& utf8) {

@@ -67,8 +67,8 @@ std::string sjisToUtf8(const std::string& sjis) {
         } else if (!isLeadByte(c)) {
             code = kSingleByte[c - 0x80];
         }
-        if (code == 0 && c != 0) appendUtf8(out, 0xFFFD);   // the replacement character
-        else appendUtf8(out, code);
+        // A byte the table does not know becomes the replacement character.
+        appendUtf8(out, code == 0 && c != 0 ? 0xFFFDu : code);
         i += width;
     }
     return out;
@@ -85,8 +85,9 @@ std::string utf8ToSjis(const std::string& utf8) {
             out += static_cast<char>(c);
         } else {
             const auto* end = std::end(kEncode);
-            const auto* found = std::lower_bound(std::begin(kEncode), end, c,
-                                                 [](const std::uint16_t (&pair)[2], std::uint32_t code) { return pair[0] < code; });
+            const auto* found =
+                std::lower_bound(std::begin(kEncode), end, c,
+                                 [](const std::uint16_t(&pair)[2], std::uint32_t code) { return pair[0] < code; });
             if (found == end || (*found)[0] != c) {
                 out += '?';
             } else if ((*found)[1] > 0xFF) {

@@ -2,6 +2,8 @@
 // whole-number scale, keyboard and joypad 1, sound on a real device where one
 // opens, and the player's own comforts (F1 settings, F2 frame rate,
 // F11 / Alt+Enter fullscreen, F12 screenshots, Tab fast-forward).
+#include "kit/data_stream.h"
+#include "kit/file_writer.h"
 #include "kit/joypad.h"
 #include "kit/keyboard_router.h"
 #include "kit/sdl_platform.h"
@@ -11,6 +13,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <cstring>
@@ -34,8 +37,13 @@ std::uint64_t timeSeed() {
 class WindowPlatform final : public SdlPlatform {
 public:
     // `saved` is what settings.ini holds; the command line may override some of it.
-    WindowPlatform(const Options& options, WindowSettings saved)
-        : SdlPlatform(options, true), settings_(saved), saved_(saved), joypad_(saveFilePath("gamecontrollerdb.txt")) {
+    WindowPlatform(const Options& options, WindowSettings saved, std::vector<InputRun> replay)
+        : SdlPlatform(options, true),
+          settings_(saved),
+          saved_(saved),
+          joypad_(saveFilePath("gamecontrollerdb.txt")),
+          replay_(std::move(replay)),
+          replaying_(!options.inputFile.empty()) {
         if (options.scale > 0) settings_.scale = options.scale;
         if (options.fullscreen) settings_.fullscreen = true;
         if (options.windowed) settings_.fullscreen = false;
@@ -47,6 +55,12 @@ public:
     bool pumpMessages() override;
     void present() override;
     void showMessageBox(const std::string& captionSjis, const std::string& textSjis) override;
+    void setFramePacing(bool on) override { paced_ = on; }
+    KitCounters counters() const override {
+        KitCounters counters = SdlPlatform::counters();
+        counters.framesSent = framesSent_;
+        return counters;
+    }
 
 private:
     // Handles one event; false when the window must close.
@@ -64,6 +78,7 @@ private:
     void saveSettings(const WindowSettings& before);
     void toggleFullscreen();
     void takeScreenshot();
+    void reportRecordingFailure();
     // The desktop layer's part of a key press.
     void actOnKey(DesktopKey action, const SDL_Keysym& key);
     bool fastForwarding() const;
@@ -71,26 +86,33 @@ private:
     int largestScale() const;
     int shownScale() const;
 
-    WindowSettings settings_;   // in effect
-    WindowSettings saved_;      // in the file: a choice made on the command line is not kept
+    WindowSettings settings_;  // in effect
+    WindowSettings saved_;     // in the file: a choice made on the command line is not kept
     Joypad joypad_;
     SettingsOverlay overlay_;
     ReplayWriter recorder_;
+    std::string recordFile_;
+    bool recordingFailureReported_ = false;
     KeyboardRouter keys_;
     bool focusRegained_ = false;
     int framesSinceShown_ = 0;
     // A short line over the picture (never in it): the screenshot's file.
     std::string notice_;
     int noticeFramesLeft_ = 0;
+    std::vector<InputRun> replay_;  // played instead of the keyboard when given
+    ReplayCursor replayCursor_{replay_};
+    bool replaying_ = false;
+    bool paced_ = true;
+    std::int64_t framesSent_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    SDL_Surface* composed_ = nullptr;   // the back buffer plus overlays
+    SDL_Surface* composed_ = nullptr;  // the back buffer plus overlays
     std::vector<std::uint32_t> lastShown_;
     bool mustRedraw_ = true;
     bool focusLost_ = false;
     bool closing_ = false;
-    std::uint64_t nextFrameAt_ = 0;     // performance counter
+    std::uint64_t nextFrameAt_ = 0;  // performance counter
     // The frame-rate display: frames shown in the current second.
     std::uint64_t rateSecondStart_ = 0;
     int framesThisSecond_ = 0;
@@ -98,7 +120,7 @@ private:
 };
 
 WindowPlatform::~WindowPlatform() {
-    recorder_.close();
+    if (!recorder_.close()) reportRecordingFailure();
     if (composed_) SDL_FreeSurface(composed_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -150,7 +172,8 @@ bool WindowPlatform::open(const Options& options) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-    if (SDL_Surface* icon = IMG_Load(dataFilePath("image\\icon.png").c_str())) {
+    SDL_RWops* iconFile = openFileStream(dataFilePath("image\\icon.png"));
+    if (SDL_Surface* icon = iconFile ? IMG_Load_RW(iconFile, 1) : nullptr) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     }
@@ -164,6 +187,7 @@ bool WindowPlatform::open(const Options& options) {
         std::fprintf(stderr, "morvaine: cannot draw into the window: %s\n", SDL_GetError());
         return false;
     }
+    recordFile_ = options.recordFile;
     if (!options.recordFile.empty() && !recorder_.open(options.recordFile, options.seed)) {
         std::fprintf(stderr, "morvaine: cannot write the recording %s\n", options.recordFile.c_str());
         return false;
@@ -212,7 +236,8 @@ void WindowPlatform::takeScreenshot() {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", std::localtime(&now));
     std::string name = std::string("morvaine_") + stamp + ".png";
-    for (int n = 2; saveFileExists(name); ++n) name = std::string("morvaine_") + stamp + "_" + std::to_string(n) + ".png";
+    for (int n = 2; saveFileExists(name); ++n)
+        name = std::string("morvaine_") + stamp + "_" + std::to_string(n) + ".png";
     const std::string path = saveFilePath(name);
     // The notice is drawn over the shown picture only, so it is never in the file.
     if (canvas_.saveScreenshot(path)) {
@@ -237,62 +262,73 @@ bool WindowPlatform::fastForwarding() const {
     return settings_.fastForward && (keys_.fastForwardHeld() || joypad_.fastForwardHeld());
 }
 
+void WindowPlatform::reportRecordingFailure() {
+    if (recordingFailureReported_ || recordFile_.empty()) return;
+    recordingFailureReported_ = true;
+    std::fprintf(stderr,
+                 "morvaine: cannot write the recording %s (is the disk full?); recording stopped, nothing kept\n",
+                 recordFile_.c_str());
+    notice_ = "録画を書き込めないので止めました: " + recordFile_;
+    noticeFramesLeft_ = kNoticeFrames;
+    mustRedraw_ = true;
+}
+
 bool WindowPlatform::handleEvent(const SDL_Event& event) {
     joypad_.handleEvent(event);
     switch (event.type) {
-    case SDL_QUIT: closing_ = true; return false;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost_ = true;
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            focusLost_ = false;
-            focusRegained_ = true;
-        }
-        mustRedraw_ = true;   // shown, exposed, resized, moved: draw the picture afresh
-        break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: mustRedraw_ = true; break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: actOnKey(keys_.handle(event.key, overlay_.isOpen()), event.key.keysym); break;
+        case SDL_QUIT: closing_ = true; return false;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                focusLost_ = false;
+                focusRegained_ = true;
+            }
+            mustRedraw_ = true;  // shown, exposed, resized, moved: draw the picture afresh
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: mustRedraw_ = true; break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: actOnKey(keys_.handle(event.key, overlay_.isOpen()), event.key.keysym); break;
     }
     return true;
 }
 
 void WindowPlatform::actOnKey(DesktopKey action, const SDL_Keysym& key) {
     switch (action) {
-    case DesktopKey::None:
-    case DesktopKey::FastForward: break;
-    case DesktopKey::Fullscreen: toggleFullscreen(); break;
-    case DesktopKey::Screenshot: takeScreenshot(); break;
-    case DesktopKey::FrameRate: {
-        const WindowSettings before = settings_;
-        settings_.showFrameRate = !settings_.showFrameRate;
-        saveSettings(before);
-        mustRedraw_ = true;
-        break;
-    }
-    case DesktopKey::Settings:
-        overlay_.open();
-        mustRedraw_ = true;
-        break;
-    case DesktopKey::Panel: {
-        const WindowSettings before = settings_;
-        switch (overlay_.handleKey(key.sym, settings_, largestScale())) {
-        case SettingsOverlay::Outcome::Nothing: break;
-        case SettingsOverlay::Outcome::SettingsChanged:
-            applySettings(true);
+        case DesktopKey::None:
+        case DesktopKey::FastForward: break;
+        case DesktopKey::Fullscreen: toggleFullscreen(); break;
+        case DesktopKey::Screenshot: takeScreenshot(); break;
+        case DesktopKey::FrameRate: {
+            const WindowSettings before = settings_;
+            settings_.showFrameRate = !settings_.showFrameRate;
             saveSettings(before);
-            break;
-        case SettingsOverlay::Outcome::Quit:
-            overlay_.close();
-            closing_ = true;   // as if the window were closed: the game ends without saving
+            mustRedraw_ = true;
             break;
         }
-        // The key that closed the panel, and any other still down, belongs to
-        // the panel until it is released.
-        if (!overlay_.isOpen()) keys_.holdBackAllDown();
-        mustRedraw_ = true;
-        break;
-    }
+        case DesktopKey::Settings:
+            overlay_.open();
+            mustRedraw_ = true;
+            break;
+        case DesktopKey::Panel: {
+            const WindowSettings before = settings_;
+            switch (overlay_.handleKey(key.sym, settings_, largestScale())) {
+                case SettingsOverlay::Outcome::Nothing: break;
+                case SettingsOverlay::Outcome::SettingsChanged:
+                    applySettings(true);
+                    saveSettings(before);
+                    break;
+                case SettingsOverlay::Outcome::Quit:
+                    overlay_.close();
+                    closing_ = true;  // as if the window were closed: the game ends without saving
+                    break;
+            }
+            // The key that closed the panel, and any other still down, belongs to
+            // the panel until it is released.
+            if (!overlay_.isOpen()) keys_.holdBackAllDown();
+            mustRedraw_ = true;
+            break;
+        }
     }
 }
 
@@ -303,6 +339,7 @@ void WindowPlatform::readHeldInput() {
     if (!focusLost_ && !overlay_.isOpen()) held_.keys = keys;
     held_.pad = joypad_.buttons();
     held_.hat = joypad_.hat();
+    if (replaying_) held_ = replayCursor_.next();
 }
 
 bool WindowPlatform::pumpMessages() {
@@ -322,11 +359,12 @@ bool WindowPlatform::pumpMessages() {
     readHeldInput();
     // One recorded line per frame of the game loop, as headless replays read them.
     if (!closing_) recorder_.addFrame(held_);
+    if (recorder_.failed()) reportRecordingFailure();
     return !closing_;
 }
 
 bool WindowPlatform::runPaused() {
-    const bool pauseSound = !overlay_.isOpen();   // volume changes in the panel must be heard
+    const bool pauseSound = !overlay_.isOpen();  // volume changes in the panel must be heard
     if (pauseSound) sounds_.pause(true);
     mustRedraw_ = true;
     while (!closing_ && (overlay_.isOpen() || (focusLost_ && settings_.pauseWhenUnfocused))) {
@@ -369,8 +407,11 @@ void WindowPlatform::show() {
             auto* pixels = static_cast<std::uint32_t*>(composed_->pixels);
             for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) pixels[i] = (pixels[i] >> 2) & 0x3F3F3F;
             SDL_UnlockSurface(composed_);
-            if (overlay_.isOpen()) overlay_.draw(canvas_, settings_, shownScale());
-            else canvas_.drawText((kScreenWidth - 80) / 2, (kScreenHeight - 16) / 2, utf8ToSjis("一時停止中"), kWhite, 0);
+            if (overlay_.isOpen())
+                overlay_.draw(canvas_, settings_, shownScale());
+            else
+                canvas_.drawText((kScreenWidth - 80) / 2, (kScreenHeight - 16) / 2, utf8ToSjis("一時停止中"), kWhite,
+                                 0);
         }
         if (settings_.showFrameRate) {
             canvas_.fillRect(kScreenWidth - 72, 0, 72, 18, Color{0, 0, 0});
@@ -383,10 +424,10 @@ void WindowPlatform::show() {
     // An unchanged picture is not sent again: an idle screen costs next to nothing.
     const auto* pixels = static_cast<const std::uint32_t*>(shown->pixels);
     const std::size_t count = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
-    if (!mustRedraw_ && lastShown_.size() == count && std::memcmp(lastShown_.data(), pixels, count * 4) == 0)
-        return;
+    if (!mustRedraw_ && lastShown_.size() == count && std::memcmp(lastShown_.data(), pixels, count * 4) == 0) return;
     lastShown_.assign(pixels, pixels + count);
     mustRedraw_ = false;
+    ++framesSent_;
     SDL_UpdateTexture(texture_, nullptr, shown->pixels, shown->pitch);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -406,8 +447,10 @@ void WindowPlatform::pace() {
     const auto period = static_cast<std::uint64_t>(frequency * kFrameSeconds);
     nextFrameAt_ += period;
     std::uint64_t now = SDL_GetPerformanceCounter();
-    if (now > nextFrameAt_ + period) {
-        nextFrameAt_ = now;   // far behind (a stall): start afresh instead of rushing
+    if (!paced_) {
+        nextFrameAt_ = now;
+    } else if (now > nextFrameAt_ + period) {
+        nextFrameAt_ = now;  // far behind (a stall): start afresh instead of rushing
     } else if (now < nextFrameAt_) {
 #ifndef __EMSCRIPTEN__
         // (In a browser nothing may wait: the page's animation frame keeps the deadline.)
@@ -442,7 +485,16 @@ std::unique_ptr<Platform> makeWindowPlatform(const Options& given) {
     std::string text;
     WindowSettings settings;
     if (readSaveFile(kSettingsFileName, text, 65536)) settings = parseSettings(text);
-    auto platform = std::make_unique<WindowPlatform>(options, settings);
+    std::vector<InputRun> replay;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        if (!readWholeFile(options.inputFile, text, SIZE_MAX) || !parseReplayInput(text, replay, error)) {
+            std::fprintf(stderr, "morvaine: cannot play the input file %s %s\n", options.inputFile.c_str(),
+                         error.c_str());
+            return nullptr;
+        }
+    }
+    auto platform = std::make_unique<WindowPlatform>(options, settings, std::move(replay));
     if (!platform->open(options)) return nullptr;
     return platform;
 }

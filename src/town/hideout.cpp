@@ -33,7 +33,11 @@ constexpr int kEntranceX = 1;
 constexpr int kEntranceY = 14;
 constexpr int kEntranceFacing = 1;  // east
 
-void enter() {
+}  // namespace
+
+namespace hideout {
+
+bool enter() {
     // The shops are part of the hideout: the music plays on and nothing heals.
     if (game.previousScene != kSceneShopCounter) {
         playBgm(kMusicHideout);
@@ -42,10 +46,12 @@ void enter() {
     }
     game.cursor = 0;
     lockInput();
-    game.sceneEntered = false;
     clearMessageLines();
     game.messageLines[0] = "レジスタンスのアジトだ。どうする？";
+    return true;
 }
+
+namespace {
 
 void decide() {
     playSound(kSoundDecision);
@@ -54,30 +60,23 @@ void decide() {
         heroPosition.posX = kEntranceX;
         heroPosition.posY = kEntranceY;
         heroPosition.facing = kEntranceFacing;
-        game.scene = kSceneDungeon;
+        requestScene(kSceneDungeon);
     } else {
         game.scenePhase = kShopOfRow[game.cursor];
-        game.scene = kSceneShopCounter;
+        requestScene(kSceneShopCounter);
     }
     lockInput();
 }
 
 }  // namespace
 
-namespace hideout {
-
 bool update() {
-    if (game.sceneEntered) {
-        enter();
-        return true;
-    }
     moveCursorUpDown(game.cursor, kRowCount);
     if (pressed(kPadDecision)) decide();
-    releaseInputLock();
     return true;
 }
 
-bool draw() {
+void draw() {
     drawFrame();
     drawStatusWindow();
     drawMessageLines();
@@ -85,7 +84,6 @@ bool draw() {
     for (int row = 0; row < kRowCount; ++row)
         kit::drawText(kTownListX, kTownFirstRowY + kTownRowPitch * row, kMenuTexts[row], kit::kWhite);
     kit::drawPicture(kTownCursorX, kTownFirstRowY + kTownRowPitch * game.cursor, game.cursorPicture);
-    return true;
 }
 
 }  // namespace hideout

@@ -17,15 +17,6 @@ namespace {
 
 const char kPurchaseFailedText[] = "アイテム購入に失敗しました。";
 
-void enter() {
-    game.cursor = 0;
-    game.yesNoPrompt = 0;
-    game.sceneEntered = false;
-    clearMessageLines();
-    game.messageLines[0] = "何を買うんだい？";
-    lockInput();
-}
-
 void choose(int item) {
     clearMessageLines();
     switch (checkPurchase(item)) {
@@ -33,12 +24,10 @@ void choose(int item) {
             game.messageLines[0] = "持ち物がいっぱいだね。";
             game.messageLines[1] = "いらないものがあったら、引き取るよ。";
             break;
-        case BuyRefusal::NotEnoughGold:
-            game.messageLines[0] = "それを買うには、お金が足りないよ。";
-            break;
+        case BuyRefusal::NotEnoughGold: game.messageLines[0] = "それを買うには、お金が足りないよ。"; break;
         case BuyRefusal::None:
-            game.yesNoPrompt = 1;
-            yesNoCursor = 0;
+            game.yesNoPrompt = kPromptWaiting;
+            yesNoCursor = kAnswerYes;
             formatText(game.messageLines[0], "%sは%dGだ。", itemDefs[item].name.c_str(), itemDefs[item].price);
             game.messageLines[1] = "買うかい？";
             break;
@@ -57,14 +46,14 @@ void choosing(int stockCount) {
     }
     if (pressed(kPadCancel)) {
         playSound(kSoundCancel);
-        game.scene = kSceneShopCounter;
+        requestScene(kSceneShopCounter);
         lockInput();
     }
 }
 
 void confirming() {
     if (!shopPromptAnsweredYes()) return;
-    game.yesNoPrompt = 0;
+    game.yesNoPrompt = kPromptNone;
     // The pack was checked before the price was asked; should the item still
     // not fit, the trade is refused and the gold stays where it is.
     if (!completePurchase(shopStock[game.cursor])) {
@@ -76,28 +65,32 @@ void confirming() {
     }
     clearMessageLines();
     game.messageLines[0] = "まいどあり。他に何か用はあるかい？";
-    game.scene = kSceneShopCounter;
+    requestScene(kSceneShopCounter);
 }
 
 }  // namespace
 
 namespace shopBuy {
 
-bool update() {
-    const int stockCount = buildShopStock(game.scenePhase);
-    if (game.sceneEntered) {
-        enter();
-        return true;
-    }
-    if (game.yesNoPrompt == 0)
-        choosing(stockCount);
-    else
-        confirming();
-    releaseInputLock();
+bool enter() {
+    game.cursor = 0;
+    game.yesNoPrompt = kPromptNone;
+    clearMessageLines();
+    game.messageLines[0] = "何を買うんだい？";
+    lockInput();
     return true;
 }
 
-bool draw() {
+bool update() {
+    const int stockCount = buildShopStock(game.scenePhase);
+    if (game.yesNoPrompt == kPromptNone)
+        choosing(stockCount);
+    else
+        confirming();
+    return true;
+}
+
+void draw() {
     const int stockCount = buildShopStock(game.scenePhase);
     drawFrame();
     drawStatusWindow();
@@ -107,13 +100,12 @@ bool draw() {
     for (int row = 0; row < stockCount; ++row) {
         const ItemDef& item = itemDefs[shopStock[row]];
         const int y = kTownFirstRowY + kTownRowPitch * row;
-        kit::drawPicture(kTownListX, y, game.kindIcon(item.kind));
+        kit::drawPicture(kTownListX, y, game.itemIcon(shopStock[row]));
         kit::drawText(kItemNameX, y, item.name, kit::kWhite);
         kit::drawText(kItemPriceX, y, formatted("%6d", item.price), kit::kWhite);
     }
     kit::drawPicture(kTownCursorX, kTownFirstRowY + kTownRowPitch * game.cursor, game.cursorPicture);
-    if (game.yesNoPrompt == 1) drawYesNoPrompt(yesNoCursor);
-    return true;
+    if (game.yesNoPrompt == kPromptWaiting) drawYesNoPrompt(yesNoCursor);
 }
 
 }  // namespace shopBuy

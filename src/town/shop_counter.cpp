@@ -20,57 +20,56 @@ constexpr int kRowBack = 2;
 constexpr int kRowCount = 3;
 constexpr std::array<const char*, kRowCount> kMenuTexts = {"買う", "売る", "戻る"};
 
-void enter() {
+}  // namespace
+
+namespace shopCounter {
+
+bool enter() {
     game.cursor = 0;
-    game.sceneEntered = false;
     // Back from the buy or sell list, the keeper's last words stay.
     if (game.previousScene == kSceneHideout) {
         clearMessageLines();
         formatText(game.messageLines[0], "ここは%sだよ。何の用だい？", shopName(game.scenePhase).c_str());
     }
     lockInput();
+    return true;
 }
+
+namespace {
 
 void decide() {
     if (game.cursor == kRowBuy) {
         playSound(kSoundDecision);
-        game.scene = kSceneShopBuy;
+        requestScene(kSceneShopBuy);
     } else if (game.cursor == kRowSell) {
         playSound(kSoundDecision);
         if (countItems() > 0) {
-            game.scene = kSceneShopSell;
+            requestScene(kSceneShopSell);
         } else {
             clearMessageLines();
             game.messageLines[0] = "何も持っていないじゃないか。";
         }
     } else {
         playSound(kSoundCancel);
-        game.scene = kSceneHideout;
+        requestScene(kSceneHideout);
     }
     lockInput();
 }
 
 }  // namespace
 
-namespace shopCounter {
-
 bool update() {
-    if (game.sceneEntered) {
-        enter();
-        return true;
-    }
     moveCursorUpDown(game.cursor, kRowCount);
     if (pressed(kPadDecision)) decide();
     if (pressed(kPadCancel)) {
         playSound(kSoundCancel);
-        game.scene = kSceneHideout;
+        requestScene(kSceneHideout);
         lockInput();
     }
-    releaseInputLock();
     return true;
 }
 
-bool draw() {
+void draw() {
     drawFrame();
     drawStatusWindow();
     drawMessageLines();
@@ -78,7 +77,6 @@ bool draw() {
     for (int row = 0; row < kRowCount; ++row)
         kit::drawText(kTownListX, kTownFirstRowY + kTownRowPitch * row, kMenuTexts[row], kit::kWhite);
     kit::drawPicture(kTownCursorX, kTownFirstRowY + kTownRowPitch * game.cursor, game.cursorPicture);
-    return true;
 }
 
 }  // namespace shopCounter

@@ -6,29 +6,22 @@
 #include "frame/input.h"
 #include "frame/sound.h"
 
-namespace {
-
-constexpr int kYes = 0;
-constexpr int kNo = 1;
-
-}  // namespace
-
 bool shopPromptAnsweredYes() {
     moveCursorUpDown(yesNoCursor, 2);
     if (pressed(kPadDecision)) {
         playSound(kSoundDecision);
         lockInput();
-        if (yesNoCursor == kYes) {
+        if (yesNoCursor == kAnswerYes) {
             // The trade's own chime on top of the button's.
             playSound(kSoundDecision);
             return true;
         }
         playSound(kSoundCancel);
-        game.yesNoPrompt = 0;
+        game.yesNoPrompt = kPromptNone;
     }
     if (pressed(kPadCancel)) {
         playSound(kSoundCancel);
-        game.yesNoPrompt = 0;
+        game.yesNoPrompt = kPromptNone;
         lockInput();
     }
     return false;

@@ -2,21 +2,23 @@
 // how a trade completes. No drawing and no input, so tests can call them.
 #pragma once
 
+#include "frame/tables.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
 // The shop kinds, held in scenePhase while the shop scenes run; each is also
 // the item kind the shop sells.
-inline constexpr int kWeaponShop = 1;
-inline constexpr int kArmorShop = 2;
-inline constexpr int kItemShop = 4;
+inline constexpr int kWeaponShop = kKindWeapon;
+inline constexpr int kArmorShop = kKindArmor;
+inline constexpr int kItemShop = kKindTool;
 
 inline constexpr int kShopStockSize = 10;
 
 // What the current shop offers, rebuilt every frame of the buy list.
 extern std::array<int, kShopStockSize> shopStock;
-// The はい/いいえ prompt's cursor in the buy and sell lists: 0 yes, 1 no.
+// The はい/いいえ prompt's cursor in the buy and sell lists (YesNoAnswer).
 extern std::int32_t yesNoCursor;
 
 // "武器屋", "防具屋", "道具屋", or an empty name for any other value.

@@ -18,23 +18,14 @@ constexpr int kSaleCaptionX = 152;
 // Ten carried items must fit above the message window.
 constexpr int kSellRowPitch = 26;
 
-void enter() {
-    game.cursor = 0;
-    game.yesNoPrompt = 0;
-    game.sceneEntered = false;
-    clearMessageLines();
-    game.messageLines[0] = "何を売るんだい？";
-    lockInput();
-}
-
 void choose(int item) {
     clearMessageLines();
     if (!shopBuysItem(item)) {
         game.messageLines[0] = "それは買い取れないねえ。";
         return;
     }
-    game.yesNoPrompt = 1;
-    yesNoCursor = 0;
+    game.yesNoPrompt = kPromptWaiting;
+    yesNoCursor = kAnswerYes;
     formatText(game.messageLines[0], "%sなら%dGで引き取るよ。", itemDefs[item].name.c_str(), sellPrice(item));
     game.messageLines[1] = "売るかい？";
 }
@@ -50,14 +41,14 @@ void choosing(int itemCount) {
     }
     if (pressed(kPadCancel)) {
         playSound(kSoundCancel);
-        game.scene = kSceneShopCounter;
+        requestScene(kSceneShopCounter);
         lockInput();
     }
 }
 
 void confirming() {
     if (!shopPromptAnsweredYes()) return;
-    game.yesNoPrompt = 0;
+    game.yesNoPrompt = kPromptNone;
     // The item leaves the pack before the gold is paid; should that fail, the
     // trade is refused and nothing changes hands.
     if (!completeSale(game.cursor)) {
@@ -66,28 +57,32 @@ void confirming() {
     }
     clearMessageLines();
     game.messageLines[0] = "まいどあり。他に何か用はあるかい？";
-    game.scene = kSceneShopCounter;
+    requestScene(kSceneShopCounter);
 }
 
 }  // namespace
 
 namespace shopSell {
 
-bool update() {
-    const int itemCount = countItems();
-    if (game.sceneEntered) {
-        enter();
-        return true;
-    }
-    if (game.yesNoPrompt == 0)
-        choosing(itemCount);
-    else
-        confirming();
-    releaseInputLock();
+bool enter() {
+    game.cursor = 0;
+    game.yesNoPrompt = kPromptNone;
+    clearMessageLines();
+    game.messageLines[0] = "何を売るんだい？";
+    lockInput();
     return true;
 }
 
-bool draw() {
+bool update() {
+    const int itemCount = countItems();
+    if (game.yesNoPrompt == kPromptNone)
+        choosing(itemCount);
+    else
+        confirming();
+    return true;
+}
+
+void draw() {
     const int itemCount = countItems();
     drawFrame();
     drawStatusWindow();
@@ -97,13 +92,12 @@ bool draw() {
     for (int row = 0; row < itemCount; ++row) {
         const int item = hero.items[row];
         const int y = kTownFirstRowY + kSellRowPitch * row;
-        kit::drawPicture(kTownListX, y, game.kindIcon(itemDefs[item].kind));
+        kit::drawPicture(kTownListX, y, game.itemIcon(item));
         kit::drawText(kItemNameX, y, itemDefs[item].name, kit::kWhite);
         kit::drawText(kItemPriceX, y, formatted("%6d", sellPrice(item)), kit::kWhite);
     }
     kit::drawPicture(kTownCursorX, kTownFirstRowY + kSellRowPitch * game.cursor, game.cursorPicture);
-    if (game.yesNoPrompt == 1) drawYesNoPrompt(yesNoCursor);
-    return true;
+    if (game.yesNoPrompt == kPromptWaiting) drawYesNoPrompt(yesNoCursor);
 }
 
 }  // namespace shopSell

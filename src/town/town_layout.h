@@ -3,11 +3,11 @@
 #pragma once
 
 inline constexpr int kTownCaptionY = 16;
-inline constexpr int kTownListX = 48;       // menu texts and item icons
-inline constexpr int kTownCursorX = 32;     // 16 pixels left of the list
+inline constexpr int kTownListX = 48;    // menu texts and item icons
+inline constexpr int kTownCursorX = 32;  // 16 pixels left of the list
 inline constexpr int kTownFirstRowY = 48;
 inline constexpr int kTownRowPitch = 32;
 
 inline constexpr int kShopNameX = 144;
-inline constexpr int kItemNameX = 64;       // after the 16-pixel icon
+inline constexpr int kItemNameX = 64;  // after the 16-pixel icon
 inline constexpr int kItemPriceX = 256;

@@ -2,7 +2,7 @@
 # The real game, headless, on a tiny data folder: the input file reaches
 # padBits through the button file's masks, the state dump carries every key,
 # the screenshot is a 640x480 PNG; and a broken table ends the game with its
-# message on standard error and exit code 0.
+# message on standard error and exit code 1.
 # Run as: bash frame_headless_run.sh MORVAINE_BINARY FIXTURES_DIR BUILT_DATA_DIR
 set -euo pipefail
 binary=$1
@@ -57,8 +57,10 @@ size=$(od -An -j16 -N8 -tu1 "$work/shot.png" | tr -s ' ' | sed 's/^ //')
 # ---- a broken table ------------------------------------------------------------------
 cp -r "$data" "$work/broken"
 printf '\r\n' >> "$work/broken/common_data/action.csv"   # a blank last line
+status=0
 "$binary" --headless --frames 30 --data "$work/broken" --save-dir "$work/save" \
-  --dump-state "$work/broken.json" 2> "$work/broken_stderr.txt" || fail "broken run: exit code $?"
+  --dump-state "$work/broken.json" 2> "$work/broken_stderr.txt" || status=$?
+[ "$status" = 1 ] || fail "broken run: exit code $status, not 1"
 grep -qxF 'エラー!: 行動定義初期化に失敗しました。' "$work/broken_stderr.txt" ||
   fail "no error line: $(cat "$work/broken_stderr.txt")"
 expect_line "$work/broken.json" '  "frame": 0,'

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real game on broken files: pictures and sounds that are not pictures or
 # sounds, a table and a floor cut in the middle of a line, a save folder that
-# cannot be a folder. The game says what failed in its own words, ends cleanly
-# where it must, plays on where it can, and never touches an existing save.
+# cannot be a folder. The game says what failed in its own words, ends with
+# status 1 where it must, plays on where it can, and never touches an existing save.
 # Run as: bash robust_broken_files.sh MORVAINE_BINARY FIXTURES_DIR BUILT_DATA_DIR
 set -euo pipefail
 
@@ -58,6 +58,8 @@ run() {
   echo "$status" > "$work/$name.status"
 }
 exitedCleanly() { [ "$(cat "$work/$1.status")" = 0 ]; }
+# A data file the game cannot do without ends the run with status 1.
+exitedFailing() { [ "$(cat "$work/$1.status")" = 1 ]; }
 saidOnly() { [ "$(cat "$work/$1.err")" = "エラー!: $2" ]; }
 saidNothing() { [ ! -s "$work/$1.err" ]; }
 # Walking floor 1, or on an event cell there (the shipped castle greets the hero).
@@ -101,7 +103,7 @@ cp -r "$castle" "$work/cut_table"
 item="$work/cut_table/common_data/item.csv"
 head -c "$(( $(stat -c %s "$item") - 40 ))" "$item" > "$work/item.cut" && mv "$work/item.cut" "$item"
 run table "$work/cut_table" --save-dir "$work/saves"
-check "cut table: a clean exit" exitedCleanly table
+check "cut table: exit status 1" exitedFailing table
 check "cut table: the item table's message" saidOnly table "アイテム定義初期化に失敗しました。"
 check "cut table: the save kept" saveKept
 
@@ -111,7 +113,7 @@ cp -r "$castle" "$work/cut_floor"
 floor="$work/cut_floor/dungeon_map/floor1.csv"
 head -c 300 "$floor" > "$work/floor.cut" && mv "$work/floor.cut" "$floor"
 run floor "$work/cut_floor" --save-dir "$work/saves"
-check "cut floor: a clean exit" exitedCleanly floor
+check "cut floor: exit status 1" exitedFailing floor
 check "cut floor: the map's message" saidOnly floor "ダンジョンマップ読み込みに失敗しました。"
 check "cut floor: the game ended there" stoppedEarly floor
 check "cut floor: the save kept" saveKept

@@ -26,33 +26,33 @@ data_with_font() {   # folder, font file (empty: none)
   [ -z "$2" ] || cp "$2" "$1/font/ipag.ttf"
 }
 printf '5 -\n1 return\n30 -\n' > "$work/keys.txt"   # the title menu's texts
-run() {   # name, data folder [environment...]
-  local name=$1 data=$2
-  shift 2
+run() {   # name, data folder, expected exit code [environment...]
+  local name=$1 data=$2 expected=$3 status=0
+  shift 3
   env "$@" "$binary" --headless --frames 40 --data "$data" --save-dir "$work/save_$name" --input "$work/keys.txt" \
-    --screenshot "$work/$name.png" --dump-state "$work/$name.json" 2> "$work/$name.err" ||
-    fail "$name: exit code $?"
+    --screenshot "$work/$name.png" --dump-state "$work/$name.json" 2> "$work/$name.err" || status=$?
+  [ "$status" -eq "$expected" ] || fail "$name: exit code $status, not $expected"
 }
 
-run usual "$built"
-run bare_machine "$built" FONTCONFIG_FILE="$work/no-fonts.conf"
+run usual "$built" 0
+run bare_machine "$built" 0 FONTCONFIG_FILE="$work/no-fonts.conf"
 grep -q '"messageBoxes": \[\]' "$work/bare_machine.json" || fail "bare machine: $(cat "$work/bare_machine.err")"
 cmp -s "$work/usual.png" "$work/bare_machine.png" || fail "the shipped face does not draw the title menu as usual"
 
 printf 'not a font' > "$work/broken.ttf"
 data_with_font "$work/broken_font" "$work/broken.ttf"
-run broken_font "$work/broken_font"
+run broken_font "$work/broken_font" 0
 grep -q '"messageBoxes": \[\]' "$work/broken_font.json" || fail "broken font: $(cat "$work/broken_font.err")"
 grep -q '"scene": 3,' "$work/broken_font.json" || fail "broken font: the game did not reach the title menu"
 
 data_with_font "$work/no_font" ""
-run no_font "$work/no_font" FONTCONFIG_FILE="$work/no-fonts.conf"
+run no_font "$work/no_font" 1 FONTCONFIG_FILE="$work/no-fonts.conf"
 grep -qF 'エラー!: フォント（font\ipag.ttf）の読み込みに失敗しました。' "$work/no_font.err" ||
   fail "no font: $(cat "$work/no_font.err")"
 grep -q '"frame": 0,' "$work/no_font.json" || fail "no font: the game ran on"
 
 mkdir -p "$work/not_data"
-run wrong_folder "$work/not_data"
+run wrong_folder "$work/not_data" 1
 grep -qF "エラー!: データフォルダの読み込みに失敗しました。" "$work/wrong_folder.err" || fail "wrong folder: $(cat "$work/wrong_folder.err")"
 grep -qxF "$work/not_data にゲームのデータがありません。" "$work/wrong_folder.err" || fail "wrong folder: the folder is not named"
 grep -qF -- "--data" "$work/wrong_folder.err" || fail "wrong folder: --data is not named"

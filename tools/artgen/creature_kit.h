@@ -43,12 +43,29 @@ private:
 // ---- a person -----------------------------------------------------------------------
 
 enum class Headgear { None, Helmet, VisorHelm, Hood, Crown, Hat, Cap };
-enum class Weapon { None, Spear, Sword, GreatSword, Mace, Axe, Crossbow, Staff, Quill, Halberd, Daggers, Pitchfork, Rake, Lamp, Bottle };
+enum class Weapon {
+    None,
+    Spear,
+    Sword,
+    GreatSword,
+    Mace,
+    Hammer,
+    Axe,
+    Crossbow,
+    Staff,
+    Quill,
+    Halberd,
+    Daggers,
+    Pitchfork,
+    Rake,
+    Lamp,
+    Bottle
+};
 enum class Pose { Standing, Crouching, Sitting };
 
 struct PersonLook {
-    float height = 210;       // feet to crown, pixels
-    float bulk = 1.0f;        // width of shoulders and limbs
+    float height = 210;  // feet to crown, pixels
+    float bulk = 1.0f;   // width of shoulders and limbs
     Pose pose = Pose::Standing;
     Rgb skin = rgb8(222, 180, 150);
     Rgb hair = rgb8(70, 50, 36);
@@ -57,22 +74,22 @@ struct PersonLook {
     Rgb beardColour = rgb8(200, 200, 200);
     Headgear headgear = Headgear::None;
     Rgb headColour = rgb8(130, 130, 140);
-    Rgb plume = {-1, 0, 0};   // r < 0: none
+    Rgb plume = {-1, 0, 0};  // r < 0: none
     Rgb torso = rgb8(120, 100, 80);
     Rgb torsoTrim = {-1, 0, 0};
     bool torsoMetal = false;
     Rgb legs = rgb8(80, 70, 60);
     Rgb boots = rgb8(60, 40, 30);
-    Rgb arms = {-1, 0, 0};    // sleeves; r < 0: like the torso
-    bool robe = false;        // a long skirt down to the ground
+    Rgb arms = {-1, 0, 0};  // sleeves; r < 0: like the torso
+    bool robe = false;      // a long skirt down to the ground
     Rgb robeColour = rgb8(90, 60, 110);
     Rgb cape = {-1, 0, 0};
     Rgb tabard = {-1, 0, 0};
     Rgb belt = rgb8(70, 44, 24);
     Weapon weapon = Weapon::None;
     Weapon offHand = Weapon::None;
-    bool raisedArm = false;   // the weapon hand held high
-    bool twoHanded = false;   // both hands on the weapon before the body
+    bool raisedArm = false;  // the weapon hand held high
+    bool twoHanded = false;  // both hands on the weapon before the body
     bool handsTogether = false;
     Rgb shield = {-1, 0, 0};
     Rgb weaponColour = rgb8(200, 205, 215);
@@ -88,6 +105,24 @@ struct PersonLook {
     bool apron = false;
     Rgb apronColour = rgb8(240, 240, 236);
     bool glasses = false;
+
+    // Build and bearing, so that people made from this one body differ at a
+    // glance; 1 (or 0, or none) is the plain figure.
+    float headScale = 1.0f;  // size of the head against the height
+    float shoulders = 1.0f;  // width of the shoulders, apart from bulk
+    float hips = 1.0f;       // width of the hips
+    float legLength = 1.0f;  // height of the hips: long legs or a long body
+    float stance = 1.0f;     // how far apart the feet stand
+    float lean = 0.0f;       // the upper body leans to the viewer's right (+), in heights
+    float headDrop = 0.0f;   // the head sunk onto the chest, in heights (sleep, death)
+    bool handOnHip = false;  // the off hand rests on the hip, elbow out
+    bool armsLimp = false;   // a sitting body's hands lie on the floor beside it
+    bool eyesClosed = false;
+    bool bald = false;
+    bool bun = false;        // hair gathered in a knot on top
+    bool coat = false;       // the torso's cloth falls past the hips to the knees
+    Rgb scarf = {-1, 0, 0};  // a scarf wound at the neck
+    Rgb sash = {-1, 0, 0};   // a band across the chest
 };
 
 // Paints the person standing (or crouching, sitting) with feet on `ground`,
@@ -102,12 +137,12 @@ struct BeastLook {
     Rgb belly = rgb8(120, 120, 120);
     Rgb eye = rgb8(220, 30, 30);
     bool glowingEyes = false;
-    float snout = 1.0f;        // 0 a flat face, 1 a dog, 1.3 a long rat snout
-    float legs = 1.0f;         // leg length, 1 a hound's
+    float snout = 1.0f;  // 0 a flat face, 1 a dog, 1.3 a long rat snout
+    float legs = 1.0f;   // leg length, 1 a hound's
     bool pointedEars = true;
     bool roundEars = false;
-    Rgb tail = {-1, 0, 0};     // r < 0: furry like the body
-    float tailLength = 0.6f;   // of the body length
+    Rgb tail = {-1, 0, 0};    // r < 0: furry like the body
+    float tailLength = 0.6f;  // of the body length
     bool thinTail = false;
     bool snarl = true;
     Rgb collar = {-1, 0, 0};

@@ -45,6 +45,13 @@ Canvas leader() {
     l.arms = rgb8(60, 110, 64);
     l.legs = rgb8(80, 70, 56);
     l.eyeColour = rgb8(60, 90, 60);
+    // Square-shouldered and planted, a hand on her hip: she gives the orders.
+    l.shoulders = 1.1f;
+    l.hips = 0.95f;
+    l.stance = 1.35f;
+    l.handOnHip = true;
+    l.coat = true;
+    l.headScale = 0.94f;
     paintPerson(s.p, l, s.cx, s.ground);
     // The hood lies on her shoulders; a scar over one eyebrow.
     s.p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, s.ground - 222 * 0.8f + 2}, 30, 9); }, 6, rgb8(50, 100, 56));
@@ -66,6 +73,14 @@ Canvas scout() {
     l.arms = rgb8(110, 80, 50);
     l.legs = rgb8(70, 60, 48);
     l.weapon = Weapon::Daggers;
+    // Young, long in the leg and light on his feet, leaning into a step.
+    l.legLength = 1.1f;
+    l.shoulders = 0.88f;
+    l.hips = 0.9f;
+    l.headScale = 0.95f;
+    l.stance = 1.45f;
+    l.lean = 0.035f;
+    l.scarf = rgb8(60, 110, 60);
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -85,11 +100,20 @@ Canvas prisoner() {
     l.legs = rgb8(110, 100, 84);
     l.boots = rgb8(180, 150, 126);
     l.twoHanded = true;
+    // Starved thin, the head sunk between the shoulders.
+    l.shoulders = 0.92f;
+    l.headScale = 1.06f;
+    l.headDrop = 0.015f;
+    l.bald = true;
     paintPerson(s.p, l, s.cx, s.ground);
     // Shackles at the wrists and a chain down to the floor.
     Vec2 hands{s.cx, s.ground - 220 * 0.8f + 220 * 0.26f + 220 * 0.26f};
     for (int side = -1; side <= 1; side += 2)
-        s.p.metal([&](Vec2 q) { return std::fabs(sdBox(q, hands + Vec2{side * 8.0f, 0}, 8, 6, 3)) - 2; }, 2, kIron * 1.3f);
+        s.p.metal(
+            [&](Vec2 q) {
+                return std::fabs(sdBox(q, hands + Vec2{side * 8.0f, 0}, 8, 6, 3)) - 2;
+            },
+            2, kIron * 1.3f);
     for (int i = 0; i < 7; ++i) {
         Vec2 link = hands + Vec2{20.0f + i * 8, 8.0f + i * 6};
         s.p.metal([&](Vec2 q) { return std::fabs(sdEllipse(q, link, 5, 3.5f)) - 1.3f; }, 1.5f, kIron * 1.2f);
@@ -111,6 +135,11 @@ Canvas librarian() {
     l.beardColour = rgb8(240, 240, 240);
     l.glasses = true;
     l.offHand = Weapon::Lamp;
+    // Stooped from a life over books: narrow shoulders, head forward.
+    l.shoulders = 0.82f;
+    l.lean = 0.03f;
+    l.headDrop = 0.012f;
+    l.bald = true;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -129,6 +158,14 @@ Canvas gardener() {
     l.apronColour = rgb8(70, 120, 60);
     l.legs = rgb8(110, 90, 60);
     l.weapon = Weapon::Rake;
+    // Short and broad, bent a little over his rake, a hand on his hip.
+    l.bulk = 1.12f;
+    l.hips = 1.15f;
+    l.legLength = 0.9f;
+    l.headScale = 1.08f;
+    l.lean = -0.025f;
+    l.handOnHip = true;
+    l.sash = rgb8(150, 60, 40);
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -150,43 +187,81 @@ Canvas maid() {
     l.headColour = rgb8(250, 250, 250);
     l.handsTogether = true;
     l.eyeColour = rgb8(70, 100, 60);
+    // Slight and young, shrinking back: her head bowed, her hair in a knot.
+    l.shoulders = 0.82f;
+    l.headScale = 1.06f;
+    l.headDrop = 0.01f;
+    l.lean = -0.02f;
+    l.longHair = false;
+    l.bun = true;
     paintPerson(s.p, l, s.cx, s.ground);
     // A white apron over the long dress.
-    s.p.shape([&](Vec2 q) { return sdPolygon(q, {{s.cx - 22, s.ground - 120}, {s.cx + 22, s.ground - 120}, {s.cx + 34, s.ground - 20}, {s.cx - 34, s.ground - 20}}); }, 6,
-              rgb8(244, 244, 240));
+    s.p.shape(
+        [&](Vec2 q) {
+            return sdPolygon(q, {{s.cx - 22, s.ground - 120},
+                                 {s.cx + 22, s.ground - 120},
+                                 {s.cx + 34, s.ground - 20},
+                                 {s.cx - 34, s.ground - 20}});
+        },
+        6, rgb8(244, 244, 240));
     return s.canvas;
 }
 
 Canvas fallenFighter() {
+    // Just fallen: a young fighter of the resistance slumped where he sat
+    // down, head sunk on his chest, eyes closed, his sword beside him. No
+    // wall is drawn: the corridor's own wall stands behind him.
     Stage s;
     Painter& p = s.p;
-    // The wall he leans on: a few stones behind him.
-    p.shapeWith([&](Vec2 q) { return sdBox(q, {s.cx, s.ground - 80}, 100, 80, 6); }, 10, [&](Vec2 q) {
-        int row = int((q.y) / 26), col = int((q.x + (row % 2) * 20) / 40);
-        return rgb8(90, 88, 92) * (0.8f + 0.3f * hashUnit(row, col, 3));
-    });
     s.shadow(80);
     PersonLook l;
-    l.height = 210;
+    l.height = 206;
     l.pose = Pose::Sitting;
-    l.skeleton = true;
+    l.skin = rgb8(200, 184, 170);  // the colour gone from his face
+    l.hair = rgb8(92, 64, 40);
     l.cape = rgb8(50, 90, 50);
+    l.torso = rgb8(100, 86, 64);
+    l.arms = rgb8(66, 96, 60);
+    l.legs = rgb8(74, 64, 52);
+    l.boots = rgb8(64, 46, 32);
+    l.scarf = rgb8(60, 104, 56);
+    l.shoulders = 1.05f;
+    l.lean = -0.06f;
+    l.headDrop = 0.055f;
+    l.eyesClosed = true;
+    l.armsLimp = true;
     paintPerson(p, l, s.cx, s.ground);
-    // His sword lies beside him.
-    p.metal([&](Vec2 q) { return sdPolygon(q, {{s.cx + 50, s.ground - 10}, {s.cx + 110, s.ground - 16}, {s.cx + 52, s.ground - 4}}); }, 3, rgb8(170, 170, 176));
-    p.metal([&](Vec2 q) { return sdCapsule(q, {s.cx + 46, s.ground - 18}, {s.cx + 48, s.ground + 2}, 2.5f, 2.5f); }, 2, kGold);
+    // A dark stain spreading on his jerkin, and his sword on the floor.
+    p.flat([&](Vec2 q) { return sdEllipse(q, {s.cx + 12, s.ground - 92}, 12, 9); }, rgb8(90, 24, 22), 0.75f);
+    p.metal(
+        [&](Vec2 q) {
+            return sdPolygon(q, {{s.cx + 50, s.ground - 10}, {s.cx + 110, s.ground - 16}, {s.cx + 52, s.ground - 4}});
+        },
+        3, rgb8(170, 170, 176));
+    p.metal(
+        [&](Vec2 q) {
+            return sdCapsule(q, {s.cx + 46, s.ground - 18}, {s.cx + 48, s.ground + 2}, 2.5f, 2.5f);
+        },
+        2, kGold);
     return s.canvas;
 }
 
 void paintThrone(Painter& p, float cx, float G, bool withCrown) {
     const Rgb red = rgb8(130, 20, 28);
-    p.metal([&](Vec2 q) {
-        return sdUnion(sdBox(q, {cx, G - 120}, 70, 114, 10), sdCircle(q, {cx, G - 226}, 40));
-    }, 14, kGold);
-    p.shapeWith([&](Vec2 q) { return sdUnion(sdBox(q, {cx, G - 124}, 52, 96, 8), sdCircle(q, {cx, G - 214}, 30)); }, 16, [&](Vec2 q) {
-        float tuft = std::sin(q.x * 0.25f) * std::sin(q.y * 0.25f);
-        return red * (0.85f + 0.15f * tuft);
-    });
+    p.metal(
+        [&](Vec2 q) {
+            return sdUnion(sdBox(q, {cx, G - 120}, 70, 114, 10), sdCircle(q, {cx, G - 226}, 40));
+        },
+        14, kGold);
+    p.shapeWith(
+        [&](Vec2 q) {
+            return sdUnion(sdBox(q, {cx, G - 124}, 52, 96, 8), sdCircle(q, {cx, G - 214}, 30));
+        },
+        16,
+        [&](Vec2 q) {
+            float tuft = std::sin(q.x * 0.25f) * std::sin(q.y * 0.25f);
+            return red * (0.85f + 0.15f * tuft);
+        });
     for (int side = -1; side <= 1; side += 2) {
         p.metal([&](Vec2 q) { return sdBox(q, {cx + side * 80.0f, G - 76}, 16, 22, 5); }, 8, kGold * 0.95f);
         p.metal([&](Vec2 q) { return sdBox(q, {cx + side * 78.0f, G - 30}, 12, 30, 4); }, 6, kGold * 0.85f);
@@ -196,9 +271,14 @@ void paintThrone(Painter& p, float cx, float G, bool withCrown) {
     if (withCrown) {
         // A broken crown on the seat.
         Vec2 c{cx + 6, G - 74};
-        std::vector<Vec2> crown{c + Vec2{-24, 8}, c + Vec2{-22, -10}, c + Vec2{-14, -2}, c + Vec2{-6, -16}, c + Vec2{0, -4}, c + Vec2{6, -8}, c + Vec2{10, 8}};
+        std::vector<Vec2> crown{c + Vec2{-24, 8}, c + Vec2{-22, -10}, c + Vec2{-14, -2}, c + Vec2{-6, -16},
+                                c + Vec2{0, -4},  c + Vec2{6, -8},    c + Vec2{10, 8}};
         p.metal([&](Vec2 q) { return sdPolygon(q, crown); }, 3, rgb8(236, 190, 70));
-        p.metal([&](Vec2 q) { return sdPolygon(q, {c + Vec2{16, 8}, c + Vec2{18, -6}, c + Vec2{26, -14}, c + Vec2{30, 8}}); }, 3, rgb8(236, 190, 70));
+        p.metal(
+            [&](Vec2 q) {
+                return sdPolygon(q, {c + Vec2{16, 8}, c + Vec2{18, -6}, c + Vec2{26, -14}, c + Vec2{30, 8}});
+            },
+            3, rgb8(236, 190, 70));
         p.flat([&](Vec2 q) { return sdCircle(q, c + Vec2{-8, 2}, 3); }, rgb8(200, 20, 40));
     }
 }
@@ -231,27 +311,49 @@ Canvas tyrantThrone() {
 
 void paintChest(Painter& p, float cx, float G, bool open) {
     const float w = 90, boxTop = G - 80;
-    p.shapeWith([&](Vec2 q) { return sdBox(q, {cx, G - 40}, w, 40, 4); }, 10, [&](Vec2 q) { return woodGrain(q, kWood, false); });
+    p.shapeWith(
+        [&](Vec2 q) {
+            return sdBox(q, {cx, G - 40}, w, 40, 4);
+        },
+        10, [&](Vec2 q) { return woodGrain(q, kWood, false); });
     if (open) {
         p.glow({cx, boxTop - 30}, 120, rgb8(255, 210, 90), 0.7f);
-        p.shapeWith([&](Vec2 q) { return sdPolygon(q, {{cx - w, boxTop}, {cx + w, boxTop}, {cx + w + 6, boxTop - 66}, {cx - w - 6, boxTop - 66}}); }, 10,
-                    [&](Vec2 q) { return woodGrain(q, kWood * 0.7f, false); });
+        p.shapeWith(
+            [&](Vec2 q) {
+                return sdPolygon(
+                    q, {{cx - w, boxTop}, {cx + w, boxTop}, {cx + w + 6, boxTop - 66}, {cx - w - 6, boxTop - 66}});
+            },
+            10, [&](Vec2 q) { return woodGrain(q, kWood * 0.7f, false); });
         p.flat([&](Vec2 q) { return sdBox(q, {cx, boxTop + 6}, w - 8, 8, 3); }, rgb8(255, 220, 120));
         for (int i = 0; i < 7; ++i) {
             Vec2 coin{cx - 60 + i * 20.0f, boxTop + 2 - (i % 2) * 6.0f};
             p.metal([=](Vec2 q) { return sdEllipse(q, coin, 9, 5); }, 3, rgb8(250, 200, 80));
         }
-        for (int i = 0; i < 6; ++i) p.glow({cx - 50 + i * 20.0f, boxTop - 40 - (i % 3) * 22.0f}, 8, rgb8(255, 240, 180), 0.9f);
+        for (int i = 0; i < 6; ++i)
+            p.glow({cx - 50 + i * 20.0f, boxTop - 40 - (i % 3) * 22.0f}, 8, rgb8(255, 240, 180), 0.9f);
     } else {
-        p.shapeWith([&](Vec2 q) { return std::max(sdEllipse(q, {cx, boxTop + 4}, w, 40), q.y - boxTop); }, 14,
-                    [&](Vec2 q) { return woodGrain(q, kWood * 1.05f, false); });
+        p.shapeWith(
+            [&](Vec2 q) {
+                return std::max(sdEllipse(q, {cx, boxTop + 4}, w, 40), q.y - boxTop);
+            },
+            14, [&](Vec2 q) { return woodGrain(q, kWood * 1.05f, false); });
     }
     for (float x : {-0.7f, 0.7f}) {
         p.metal([&](Vec2 q) { return sdBox(q, {cx + x * w, G - 40}, 8, 40); }, 4, kIron);
-        if (!open) p.metal([&](Vec2 q) { return std::max(std::fabs(q.x - cx - x * w) - 8, std::max(sdEllipse(q, {cx, boxTop + 4}, w, 40), q.y - boxTop)); }, 4, kIron);
+        if (!open)
+            p.metal(
+                [&](Vec2 q) {
+                    return std::max(std::fabs(q.x - cx - x * w) - 8,
+                                    std::max(sdEllipse(q, {cx, boxTop + 4}, w, 40), q.y - boxTop));
+                },
+                4, kIron);
     }
     p.metal([&](Vec2 q) { return sdBox(q, {cx, boxTop + 12}, 14, 16, 3); }, 5, rgb8(200, 160, 60));
-    p.flat([&](Vec2 q) { return sdUnion(sdCircle(q, {cx, boxTop + 9}, 3.5f), sdBox(q, {cx, boxTop + 16}, 1.5f, 5)); }, rgb8(30, 20, 10));
+    p.flat(
+        [&](Vec2 q) {
+            return sdUnion(sdCircle(q, {cx, boxTop + 9}, 3.5f), sdBox(q, {cx, boxTop + 16}, 1.5f, 5));
+        },
+        rgb8(30, 20, 10));
 }
 
 Canvas chest(bool open) {
@@ -267,12 +369,21 @@ Canvas fountain() {
     const float G = s.ground;
     const Rgb stone = rgb8(170, 168, 160);
     p.glow({s.cx, G - 90}, 120, rgb8(120, 200, 255), 0.4f);
-    p.shapeWith([&](Vec2 q) { return std::max(sdEllipse(q, {s.cx, G - 30}, 110, 30), sdBox(q, {s.cx, G - 30}, 112, 40)); }, 12,
-                [&](Vec2 q) { return stone * (0.8f + 0.3f * valueNoise(q.x * 0.2f, q.y * 0.2f, 3)); });
+    p.shapeWith(
+        [&](Vec2 q) {
+            return std::max(sdEllipse(q, {s.cx, G - 30}, 110, 30), sdBox(q, {s.cx, G - 30}, 112, 40));
+        },
+        12, [&](Vec2 q) { return stone * (0.8f + 0.3f * valueNoise(q.x * 0.2f, q.y * 0.2f, 3)); });
     p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, G - 56}, 110, 26); }, 10, stone * 1.05f);
-    p.shapeWith([&](Vec2 q) { return sdEllipse(q, {s.cx, G - 56}, 96, 19); }, 12, [&](Vec2 q) {
-        return rgb8(140, 220, 255) * (0.8f + 0.3f * std::sin(length(q - Vec2{s.cx, G - 56}) * 0.3f));
-    }, 0.5f);
+    p.shapeWith(
+        [&](Vec2 q) {
+            return sdEllipse(q, {s.cx, G - 56}, 96, 19);
+        },
+        12,
+        [&](Vec2 q) {
+            return rgb8(140, 220, 255) * (0.8f + 0.3f * std::sin(length(q - Vec2{s.cx, G - 56}) * 0.3f));
+        },
+        0.5f);
     p.shape([&](Vec2 q) { return sdBox(q, {s.cx, G - 100}, 12, 44, 4); }, 8, stone);
     p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, G - 146}, 46, 12); }, 8, stone * 1.05f);
     // Water arching from the top bowl down into the basin.
@@ -294,7 +405,10 @@ Canvas fountain() {
 void paintDoorway(Painter& p, float cx, float G, bool open) {
     const Rgb stone = rgb8(120, 118, 120);
     auto arch = [&](float hw, float top) {
-        return [=](Vec2 q) { return sdUnion(sdBox(q, {cx, G - (top - hw) / 2 - 2}, hw, (top - hw) / 2), sdCircle(q, {cx, G - top + hw}, hw)); };
+        return [=](Vec2 q) {
+            return sdUnion(sdBox(q, {cx, G - (top - hw) / 2 - 2}, hw, (top - hw) / 2),
+                           sdCircle(q, {cx, G - top + hw}, hw));
+        };
     };
     p.shapeWith(arch(104, 232), 10, [&](Vec2 q) {
         int row = int(q.y / 22), col = int((q.x + (row % 2) * 15) / 30);
@@ -303,8 +417,11 @@ void paintDoorway(Painter& p, float cx, float G, bool open) {
     if (open) {
         p.flat(arch(76, 204), rgb8(6, 6, 10));
         // The door swung inwards, seen edge-on at the side.
-        p.shapeWith([&](Vec2 q) { return sdPolygon(q, {{cx + 76, G - 2}, {cx + 56, G - 20}, {cx + 56, G - 180}, {cx + 76, G - 200}}); }, 6,
-                    [&](Vec2 q) { return woodGrain(q, kWood * 0.6f, true); });
+        p.shapeWith(
+            [&](Vec2 q) {
+                return sdPolygon(q, {{cx + 76, G - 2}, {cx + 56, G - 20}, {cx + 56, G - 180}, {cx + 76, G - 200}});
+            },
+            6, [&](Vec2 q) { return woodGrain(q, kWood * 0.6f, true); });
     } else {
         p.shapeWith(arch(76, 204), 8, [&](Vec2 q) {
             float plank = std::fmod(q.x - cx + 200, 25.0f);
@@ -313,9 +430,17 @@ void paintDoorway(Painter& p, float cx, float G, bool open) {
         for (float y : {G - 50, G - 130})
             p.metal([&, y](Vec2 q) { return std::max(sdBox(q, {cx, y}, 76, 9), arch(76, 204)(q)); }, 5, kIron);
         Vec2 lock{cx + 30, G - 88};
-        p.metal([&](Vec2 q) { return std::max(std::fabs(sdCircle(q, lock + Vec2{0, -16}, 12)) - 3.5f, q.y - (lock.y - 12)); }, 3, rgb8(160, 160, 170));
+        p.metal(
+            [&](Vec2 q) {
+                return std::max(std::fabs(sdCircle(q, lock + Vec2{0, -16}, 12)) - 3.5f, q.y - (lock.y - 12));
+            },
+            3, rgb8(160, 160, 170));
         p.metal([&](Vec2 q) { return sdBox(q, lock, 18, 16, 4); }, 8, rgb8(180, 140, 60));
-        p.flat([&](Vec2 q) { return sdUnion(sdCircle(q, lock + Vec2{0, -3}, 4), sdBox(q, lock + Vec2{0, 5}, 2, 6)); }, rgb8(30, 20, 10));
+        p.flat(
+            [&](Vec2 q) {
+                return sdUnion(sdCircle(q, lock + Vec2{0, -3}, 4), sdBox(q, lock + Vec2{0, 5}, 2, 6));
+            },
+            rgb8(30, 20, 10));
     }
 }
 
@@ -325,18 +450,68 @@ Canvas door(bool open) {
     return s.canvas;
 }
 
+// A portcullis let down in a narrow stone frame: iron bars and cross
+// bands, their spikes in the floor, the corridor showing between them.
+Canvas ironGrate() {
+    Stage s;
+    Painter& p = s.p;
+    const float cx = s.cx, G = s.ground;
+    auto arch = [&](float hw, float top) {
+        return [=](Vec2 q) {
+            return sdUnion(sdBox(q, {cx, G - (top - hw) / 2 - 2}, hw, (top - hw) / 2),
+                           sdCircle(q, {cx, G - top + hw}, hw));
+        };
+    };
+    const Rgb stone = rgb8(120, 118, 120);
+    p.shapeWith([&](Vec2 q) { return sdSubtract(arch(104, 232)(q), arch(86, 214)(q)); }, 8,
+                [&](Vec2 q) {
+                    int row = int(q.y / 22), col = int((q.x + (row % 2) * 15) / 30);
+                    return stone * (0.75f + 0.35f * hashUnit(row, col, 7));
+                });
+    const Rgb bar = kIron * 1.15f;
+    auto inside = arch(86, 214);
+    for (int i = -4; i <= 4; ++i) {
+        float x = cx + i * 19.0f;
+        p.metal([=](Vec2 q) { return std::max(sdBox(q, {x, G - 110}, 4, 112), inside(q)); }, 4, bar);
+        p.metal([=](Vec2 q) { return sdPolygon(q, {{x - 5, G - 10}, {x + 5, G - 10}, {x, G + 2}}); }, 3, bar);
+    }
+    for (float y : {G - 40, G - 110, G - 170})
+        p.metal([=](Vec2 q) { return std::max(sdBox(q, {cx, y}, 90, 5, 2), inside(q)); }, 4, kIron);
+    for (int i = -4; i <= 4; ++i)
+        for (float y : {G - 40, G - 110, G - 170})
+            p.metal([=](Vec2 q) { return std::max(sdCircle(q, {cx + i * 19.0f, y}, 3), inside(q)); }, 2, kIron * 1.5f);
+    return s.canvas;
+}
+
 Canvas lever() {
     Stage s;
     Painter& p = s.p;
-    p.shapeWith([&](Vec2 q) { return sdBox(q, {s.cx, s.ground - 110}, 70, 104, 6); }, 8, [&](Vec2 q) {
-        int row = int(q.y / 26), col = int((q.x + (row % 2) * 20) / 40);
-        return rgb8(110, 108, 112) * (0.75f + 0.35f * hashUnit(row, col, 5));
-    });
+    // Only the lever and its rusty iron mount: the corridor's wall is behind.
     Vec2 base{s.cx, s.ground - 90};
+    p.shapeWith(
+        [&](Vec2 q) {
+            return sdBox(q, base + Vec2{0, 4}, 40, 58, 6);
+        },
+        6,
+        [&](Vec2 q) {
+            float rust = valueNoise(q.x * 0.08f, q.y * 0.08f, 9);
+            return mix(kIron * 0.9f, rgb8(120, 70, 40), smoothstep(0.45f, 0.8f, rust));
+        });
+    for (int i = -1; i <= 1; i += 2)
+        for (int j = -1; j <= 1; j += 2)
+            p.metal([=](Vec2 q) { return sdCircle(q, base + Vec2{i * 32.0f, 4 + j * 50.0f}, 3.5f); }, 3, kIron * 1.4f);
     p.metal([&](Vec2 q) { return sdBox(q, base, 26, 40, 6); }, 8, kIron);
     p.flat([&](Vec2 q) { return sdBox(q, base, 5, 30, 2); }, rgb8(10, 10, 12));
-    p.metal([&](Vec2 q) { return sdCapsule(q, base + Vec2{0, -20}, base + Vec2{24, -96}, 5, 4); }, 4, rgb8(140, 140, 150));
-    p.shape([&](Vec2 q) { return sdCapsule(q, base + Vec2{18, -80}, base + Vec2{28, -110}, 9, 9); }, 8, rgb8(120, 40, 30));
+    p.metal(
+        [&](Vec2 q) {
+            return sdCapsule(q, base + Vec2{0, -20}, base + Vec2{24, -96}, 5, 4);
+        },
+        4, rgb8(140, 140, 150));
+    p.shape(
+        [&](Vec2 q) {
+            return sdCapsule(q, base + Vec2{18, -80}, base + Vec2{28, -110}, 9, 9);
+        },
+        8, rgb8(120, 40, 30));
     for (int i = -1; i <= 1; i += 2)
         p.metal([&, i](Vec2 q) { return sdCircle(q, base + Vec2{i * 16.0f, 30}, 4); }, 3, kIron * 1.4f);
     return s.canvas;
@@ -383,11 +558,15 @@ Canvas altar() {
     p.shape([&](Vec2 q) { return sdBox(q, {s.cx, s.ground - 92}, 82, 10, 3); }, 6, stone * 1.1f);
     p.glow({s.cx, s.ground - 110}, 90, rgb8(180, 90, 255), 0.7f);
     p.flat([&](Vec2 q) { return std::fabs(sdEllipse(q, {s.cx, s.ground - 104}, 44, 10)) - 2.5f; }, rgb8(230, 180, 255));
-    p.flat([&](Vec2 q) {
-        Vec2 c{s.cx, s.ground - 104};
-        return std::min(std::fabs(std::fabs(q.x - c.x) * 0.23f + std::fabs(q.y - c.y) - 8) - 1.2f, std::fabs(sdEllipse(q, c, 26, 6)) - 1.2f);
-    }, rgb8(240, 210, 255));
-    for (int i = -1; i <= 1; ++i) p.flat([&, i](Vec2 q) { return sdBox(q, {s.cx + i * 36.0f, s.ground - 44}, 6, 24, 2); }, stone * 0.6f, 0.7f);
+    p.flat(
+        [&](Vec2 q) {
+            Vec2 c{s.cx, s.ground - 104};
+            return std::min(std::fabs(std::fabs(q.x - c.x) * 0.23f + std::fabs(q.y - c.y) - 8) - 1.2f,
+                            std::fabs(sdEllipse(q, c, 26, 6)) - 1.2f);
+        },
+        rgb8(240, 210, 255));
+    for (int i = -1; i <= 1; ++i)
+        p.flat([&, i](Vec2 q) { return sdBox(q, {s.cx + i * 36.0f, s.ground - 44}, 6, 24, 2); }, stone * 0.6f, 0.7f);
     return s.canvas;
 }
 
@@ -426,27 +605,36 @@ Canvas pit() {
         float t = i / 24.0f;
         // A square seen at a slant, with ragged, broken edges.
         float x, y;
-        if (t < 0.25f) x = -1 + 8 * t, y = -1;
-        else if (t < 0.5f) x = 1, y = -1 + 8 * (t - 0.25f);
-        else if (t < 0.75f) x = 1 - 8 * (t - 0.5f), y = 1;
-        else x = -1, y = 1 - 8 * (t - 0.75f);
+        if (t < 0.25f)
+            x = -1 + 8 * t, y = -1;
+        else if (t < 0.5f)
+            x = 1, y = -1 + 8 * (t - 0.25f);
+        else if (t < 0.75f)
+            x = 1 - 8 * (t - 0.5f), y = 1;
+        else
+            x = -1, y = 1 - 8 * (t - 0.75f);
         float jag = 1 + 0.12f * (hashUnit(i, 4) - 0.5f);
         hole.push_back({c.x + x * 74 * jag * (y > 0 ? 1.1f : 0.85f), c.y + y * 24 * jag});
     }
     std::vector<Vec2> rim;
     for (Vec2 v : hole) rim.push_back(c + (v - c) * 1.12f);
     // The floor around it, flagstones seen at a slant.
-    p.shapeWith([&](Vec2 q) { return sdEllipse(q, c, 118, 44); }, 8, [&](Vec2 q) {
-        int row = int((q.y - c.y + 60) / 14), col = int((q.x - c.x + 200 + (row % 2) * 12) / 30);
-        Rgb stone = rgb8(104, 100, 98) * (0.8f + 0.3f * hashUnit(row, col, 5));
-        float joint = std::min(std::fmod(q.y - c.y + 60, 14.0f), std::fmod(q.x - c.x + 200 + (row % 2) * 12, 30.0f));
-        return joint < 1.2f ? stone * 0.55f : stone;
-    }, 0.5f);
+    p.shapeWith([&](Vec2 q) { return sdEllipse(q, c, 118, 44); }, 8,
+                [&](Vec2 q) {
+                    int row = int((q.y - c.y + 60) / 14), col = int((q.x - c.x + 200 + (row % 2) * 12) / 30);
+                    Rgb stone = rgb8(104, 100, 98) * (0.8f + 0.3f * hashUnit(row, col, 5));
+                    float joint =
+                        std::min(std::fmod(q.y - c.y + 60, 14.0f), std::fmod(q.x - c.x + 200 + (row % 2) * 12, 30.0f));
+                    return joint < 1.2f ? stone * 0.55f : stone;
+                },
+                0.5f);
     p.shape([&](Vec2 q) { return sdPolygon(q, rim); }, 6, rgb8(90, 86, 84));
-    p.shapeWith([&](Vec2 q) { return sdPolygon(q, hole); }, 20, [&](Vec2 q) {
-        float t = clamp01((q.y - (c.y - 34)) / 68);
-        return mix(rgb8(60, 56, 56), rgb8(2, 2, 4), smoothstep(0.0f, 0.5f, t));
-    }, 0.5f);
+    p.shapeWith([&](Vec2 q) { return sdPolygon(q, hole); }, 20,
+                [&](Vec2 q) {
+                    float t = clamp01((q.y - (c.y - 34)) / 68);
+                    return mix(rgb8(60, 56, 56), rgb8(2, 2, 4), smoothstep(0.0f, 0.5f, t));
+                },
+                0.5f);
     for (int i = 0; i < 5; ++i) {
         Vec2 rubble{c.x - 80 + i * 40.0f, c.y + 40 + (i % 2) * 4.0f};
         p.shape([=](Vec2 q) { return sdEllipse(q, rubble, 8, 5); }, 4, rgb8(120, 116, 112));
@@ -459,7 +647,11 @@ Canvas acidMist() {
     Painter& p = s.p;
     for (int i = 0; i < 5; ++i) {
         float x = s.cx - 80 + i * 40.0f;
-        p.flat([=](Vec2 q) { return sdCapsule(q, {x, s.ground - 6}, {x + 10, s.ground - 14}, 1.5f, 1); }, rgb8(20, 40, 10));
+        p.flat(
+            [=](Vec2 q) {
+                return sdCapsule(q, {x, s.ground - 6}, {x + 10, s.ground - 14}, 1.5f, 1);
+            },
+            rgb8(20, 40, 10));
     }
     Dice d(21);
     for (int i = 0; i < 40; ++i) {
@@ -469,7 +661,8 @@ Canvas acidMist() {
         float r = d.range(24, 46) * (1 - rise * 0.3f);
         p.glow(c, r, rgb8(170, 240, 80), 0.45f * (1 - rise * 0.5f));
     }
-    for (int i = 0; i < 12; ++i) p.glow({s.cx + d.range(-90, 90), s.ground - d.range(20, 120)}, 6, rgb8(220, 255, 140), 0.9f);
+    for (int i = 0; i < 12; ++i)
+        p.glow({s.cx + d.range(-90, 90), s.ground - d.range(20, 120)}, 6, rgb8(220, 255, 140), 0.9f);
     return s.canvas;
 }
 
@@ -477,9 +670,14 @@ Canvas sluice() {
     Stage s;
     Painter& p = s.p;
     const float G = s.ground;
-    p.shapeWith([&](Vec2 q) { return sdBox(q, {s.cx, G - 26}, 112, 24, 4); }, 10, [&](Vec2 q) {
-        return rgb8(60, 160, 190) * (0.7f + 0.5f * valueNoise(q.x * 0.1f + q.y * 0.02f, q.y * 0.4f, 6));
-    });
+    p.shapeWith(
+        [&](Vec2 q) {
+            return sdBox(q, {s.cx, G - 26}, 112, 24, 4);
+        },
+        10,
+        [&](Vec2 q) {
+            return rgb8(60, 160, 190) * (0.7f + 0.5f * valueNoise(q.x * 0.1f + q.y * 0.02f, q.y * 0.4f, 6));
+        });
     for (int i = 0; i < 9; ++i) {
         float x = s.cx - 96 + i * 24.0f;
         p.flat([=](Vec2 q) { return sdCapsule(q, {x, G - 40}, {x + 14, G - 20}, 2, 2); }, rgb8(220, 250, 255), 0.7f);
@@ -491,7 +689,11 @@ Canvas sluice() {
         float a = i * 0.785f;
         Vec2 end = hub + Vec2{std::cos(a) * 76, std::sin(a) * 76};
         p.metal([=](Vec2 q) { return sdCapsule(q, hub, end, 6, 5); }, 4, kIron);
-        p.metal([=](Vec2 q) { return sdCircle(q, hub + Vec2{std::cos(a) * 90, std::sin(a) * 90}, 7); }, 5, kIron * 1.2f);
+        p.metal(
+            [=](Vec2 q) {
+                return sdCircle(q, hub + Vec2{std::cos(a) * 90, std::sin(a) * 90}, 7);
+            },
+            5, kIron * 1.2f);
     }
     p.metal([&](Vec2 q) { return sdCircle(q, hub, 16); }, 10, rgb8(140, 110, 60));
     return s.canvas;
@@ -503,7 +705,11 @@ Canvas mirror() {
     Painter& p = s.p;
     drawMirror(p, {s.cx, s.ground - 112}, 72, 106);
     p.glow({s.cx, s.ground - 112}, 90, rgb8(170, 210, 255), 0.35f);
-    p.flat([&](Vec2 q) { return sdCapsule(q, {s.cx - 30, s.ground - 170}, {s.cx + 10, s.ground - 200}, 3, 3); }, Rgb{1, 1, 1}, 0.35f);
+    p.flat(
+        [&](Vec2 q) {
+            return sdCapsule(q, {s.cx - 30, s.ground - 170}, {s.cx + 10, s.ground - 200}, 3, 3);
+        },
+        Rgb{1, 1, 1}, 0.35f);
     return s.canvas;
 }
 
@@ -512,16 +718,26 @@ Canvas banner() {
     Painter& p = s.p;
     const float top = 16, bottom = s.ground - 10;
     p.metal([&](Vec2 q) { return sdCapsule(q, {s.cx - 80, top}, {s.cx + 80, top}, 5, 5); }, 4, kGold);
-    std::vector<Vec2> cloth{{s.cx - 70, top}, {s.cx + 70, top}, {s.cx + 68, bottom - 30}, {s.cx + 40, bottom - 50}, {s.cx + 20, bottom},
-                            {s.cx - 6, bottom - 40}, {s.cx - 30, bottom - 14}, {s.cx - 50, bottom - 56}, {s.cx - 70, bottom - 20}};
-    p.shapeWith([&](Vec2 q) { return sdPolygon(q, cloth); }, 14, [&](Vec2 q) {
-        return rgb8(160, 20, 30) * (0.8f + 0.2f * std::sin((q.x - s.cx) * 0.12f));
-    });
+    std::vector<Vec2> cloth{{s.cx - 70, top},         {s.cx + 70, top},         {s.cx + 68, bottom - 30},
+                            {s.cx + 40, bottom - 50}, {s.cx + 20, bottom},      {s.cx - 6, bottom - 40},
+                            {s.cx - 30, bottom - 14}, {s.cx - 50, bottom - 56}, {s.cx - 70, bottom - 20}};
+    p.shapeWith([&](Vec2 q) { return sdPolygon(q, cloth); }, 14,
+                [&](Vec2 q) { return rgb8(160, 20, 30) * (0.8f + 0.2f * std::sin((q.x - s.cx) * 0.12f)); });
     // The crest: a black sword under a gold crown.
     Vec2 c{s.cx, top + 90};
-    p.metal([&](Vec2 q) { return sdPolygon(q, {c + Vec2{-5, -30}, c + Vec2{5, -30}, c + Vec2{4, 50}, c + Vec2{0, 60}, c + Vec2{-4, 50}}); }, 3, rgb8(30, 28, 34));
-    p.metal([&](Vec2 q) { return sdCapsule(q, c + Vec2{-18, -28}, c + Vec2{18, -28}, 3.5f, 3.5f); }, 3, rgb8(30, 28, 34));
-    std::vector<Vec2> crown{c + Vec2{-26, -40}, c + Vec2{-28, -66}, c + Vec2{-14, -54}, c + Vec2{0, -72}, c + Vec2{14, -54}, c + Vec2{28, -66}, c + Vec2{26, -40}};
+    p.metal(
+        [&](Vec2 q) {
+            return sdPolygon(q,
+                             {c + Vec2{-5, -30}, c + Vec2{5, -30}, c + Vec2{4, 50}, c + Vec2{0, 60}, c + Vec2{-4, 50}});
+        },
+        3, rgb8(30, 28, 34));
+    p.metal(
+        [&](Vec2 q) {
+            return sdCapsule(q, c + Vec2{-18, -28}, c + Vec2{18, -28}, 3.5f, 3.5f);
+        },
+        3, rgb8(30, 28, 34));
+    std::vector<Vec2> crown{c + Vec2{-26, -40}, c + Vec2{-28, -66}, c + Vec2{-14, -54}, c + Vec2{0, -72},
+                            c + Vec2{14, -54},  c + Vec2{28, -66},  c + Vec2{26, -40}};
     p.metal([&](Vec2 q) { return sdPolygon(q, crown); }, 4, kGold);
     return s.canvas;
 }
@@ -534,48 +750,81 @@ Canvas emptyThrone() {
 }
 
 Canvas sunrise() {
-    Stage s;
-    Canvas& c = s.canvas;
     // Dawn over the castle: a rounded window onto the sky, the castle black,
-    // a green banner on its highest tower.
-    const Vec2 sun{s.cx + 50, 150};
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
+    // a green banner on its highest tower. Wide and low: the ending screen
+    // shows it above its text.
+    const int W = 320, H = 192;
+    Canvas c(W, H);
+    Painter p(c);
+    const float cx = W / 2.0f;
+    const Vec2 sun{cx + 70, 104};
+    auto window = [&](Vec2 q) { return sdBox(q, {cx, H / 2.0f}, W / 2.0f - 6, H / 2.0f - 6, 24); };
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
             Vec2 q{x + 0.5f, y + 0.5f};
-            float inside = -sdBox(q, {s.cx, 122}, 114, 112, 24);
+            float inside = -window(q);
             if (inside <= 0) continue;
-            float t = q.y / kSize;
-            Rgb sky = mix(rgb8(70, 90, 160), rgb8(250, 170, 110), smoothstep(0.1f, 0.7f, t));
+            float t = q.y / H;
+            Rgb sky = mix(rgb8(70, 90, 160), rgb8(250, 170, 110), smoothstep(0.1f, 0.75f, t));
             sky = sky + rgb8(255, 230, 160) * (0.7f * std::exp(-length(q - sun) / 40));
-            if (length(q - sun) < 18) sky = rgb8(255, 244, 210);
+            if (length(q - sun) < 16) sky = rgb8(255, 244, 210);
             c.set(x, y, sky, clamp01(inside));
         }
+    const float base = 158;
     auto castle = [&](Vec2 q) {
-        float d = sdBox(q, {s.cx, 200}, 104, 30);
-        const float towers[][3] = {{-70, 14, 140}, {-30, 16, 118}, {10, 20, 90}, {56, 16, 126}, {90, 12, 150}};
+        float d = sdBox(q, {cx, base + 20}, 150, 22);
+        const float towers[][3] = {{-104, 14, 104}, {-54, 16, 86}, {6, 20, 62}, {62, 16, 94}, {112, 12, 110}};
         for (auto& t : towers) {
-            d = sdUnion(d, sdBox(q, {s.cx + t[0], (t[2] + 234) / 2}, t[1], (234 - t[2]) / 2));
-            d = sdUnion(d, sdPolygon(q, {{s.cx + t[0] - t[1] - 3, t[2]}, {s.cx + t[0], t[2] - 24}, {s.cx + t[0] + t[1] + 3, t[2]}}));
+            d = sdUnion(d, sdBox(q, {cx + t[0], (t[2] + base + 40) / 2}, t[1], (base + 40 - t[2]) / 2));
+            d = sdUnion(
+                d, sdPolygon(q, {{cx + t[0] - t[1] - 3, t[2]}, {cx + t[0], t[2] - 22}, {cx + t[0] + t[1] + 3, t[2]}}));
         }
-        return std::max(d, sdBox(q, {s.cx, 122}, 114, 112, 24));
+        return std::max(d, window(q));
     };
-    s.p.flat(castle, rgb8(30, 22, 34));
-    for (int i = 0; i < 6; ++i) s.p.flat([=](Vec2 q) { return sdBox(q, {s.cx - 60 + i * 26.0f, 200.0f + (i % 2) * 10}, 2, 4); }, rgb8(255, 210, 120));
-    Vec2 pole{s.cx + 10, 66};
-    s.p.flat([&](Vec2 q) { return sdCapsule(q, pole, pole + Vec2{0, -40}, 1.2f, 1.2f); }, rgb8(40, 30, 30));
-    s.p.shape([&](Vec2 q) { return sdPolygon(q, {pole + Vec2{1, -40}, pole + Vec2{34, -34}, pole + Vec2{30, -24}, pole + Vec2{1, -22}}); }, 4, rgb8(60, 170, 70));
-    return s.canvas;
+    p.flat(castle, rgb8(30, 22, 34));
+    for (int i = 0; i < 8; ++i)
+        p.flat(
+            [=](Vec2 q) {
+                return sdBox(q, {cx - 98 + i * 28.0f, base + 8.0f + (i % 2) * 10}, 2, 4);
+            },
+            rgb8(255, 210, 120));
+    Vec2 pole{cx + 6, 40};
+    p.flat([&](Vec2 q) { return sdCapsule(q, pole, pole + Vec2{0, -30}, 1.2f, 1.2f); }, rgb8(40, 30, 30));
+    p.shape(
+        [&](Vec2 q) {
+            return sdPolygon(q, {pole + Vec2{1, -30}, pole + Vec2{32, -25}, pole + Vec2{28, -16}, pole + Vec2{1, -14}});
+        },
+        4, rgb8(60, 170, 70));
+    return c;
 }
 
 const std::map<std::string, std::function<Canvas()>>& catalogue() {
     static const std::map<std::string, std::function<Canvas()>> r = {
-        {"leader", leader},   {"scout", scout},           {"prisoner", prisoner},         {"librarian", librarian},
-        {"gardener", gardener}, {"maid", maid},           {"fallen_fighter", fallenFighter}, {"tyrant_throne", tyrantThrone},
-        {"chest", [] { return chest(false); }},           {"chest_open", [] { return chest(true); }},
-        {"fountain", fountain}, {"locked_door", [] { return door(false); }}, {"open_door", [] { return door(true); }},
-        {"lever", lever},     {"statue", statue},         {"altar", altar},               {"magic_circle", magicCircle},
-        {"pit", pit},         {"acid_mist", acidMist},    {"sluice", sluice},             {"mirror", mirror},
-        {"banner", banner},   {"empty_throne", emptyThrone}, {"sunrise", sunrise},
+        {"leader", leader},
+        {"scout", scout},
+        {"prisoner", prisoner},
+        {"librarian", librarian},
+        {"gardener", gardener},
+        {"maid", maid},
+        {"fallen_fighter", fallenFighter},
+        {"tyrant_throne", tyrantThrone},
+        {"chest", [] { return chest(false); }},
+        {"chest_open", [] { return chest(true); }},
+        {"fountain", fountain},
+        {"locked_door", [] { return door(false); }},
+        {"open_door", [] { return door(true); }},
+        {"lever", lever},
+        {"iron_grate", ironGrate},
+        {"statue", statue},
+        {"altar", altar},
+        {"magic_circle", magicCircle},
+        {"pit", pit},
+        {"acid_mist", acidMist},
+        {"sluice", sluice},
+        {"mirror", mirror},
+        {"banner", banner},
+        {"empty_throne", emptyThrone},
+        {"sunrise", sunrise},
     };
     return r;
 }
@@ -592,7 +841,8 @@ Canvas genericThing(const std::string& name, const std::string& description) {
     Rgb colour = namedColour(words, {d.range(0.3f, 1), d.range(0.3f, 1), d.range(0.3f, 1)});
     Stage s;
     s.shadow(60);
-    for (const char* person : {"man", "woman", "girl", "boy", "child", "old ", "soldier", "knight", "maid", "priest", "king", "queen"}) {
+    for (const char* person :
+         {"man", "woman", "girl", "boy", "child", "old ", "soldier", "knight", "maid", "priest", "king", "queen"}) {
         if (words.find(person) == std::string::npos) continue;
         PersonLook l;
         l.height = 214;

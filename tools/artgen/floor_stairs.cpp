@@ -76,11 +76,13 @@ Rgb step(const FloorTheme& theme, const Hit& hit, float stepHeight, float run, f
         float intoStep = std::fmod(hit.at.z - z0 + 8 * run, run);
         return surface * (intoStep < run * 0.18f ? 1.55f : 1.15f);
     }
-    if (hit.axis == 0) return surface * 0.7f;   // the flight's side
+    if (hit.axis == 0) return surface * 0.7f;  // the flight's side
     float intoRiser = std::fmod(std::fabs(hit.at.y) + 8 * stepHeight, stepHeight) / stepHeight;
     float k = 0.5f;
-    if (intoRiser > 0.82f) k = 1.3f;              // the nosing above
-    else if (intoRiser < 0.12f) k = 0.3f;         // the shadow where it meets the tread below
+    if (intoRiser > 0.82f)
+        k = 1.3f;  // the nosing above
+    else if (intoRiser < 0.12f)
+        k = 0.3f;  // the shadow where it meets the tread below
     return surface * k;
 }
 
@@ -104,8 +106,7 @@ float facingOf(const Hit& hit) { return hit.axis == 1 ? 0.95f : hit.axis == 2 ? 
 bool stairsUp(const FloorTheme& theme, const Cell& c, const Vec& d, Rgb& out) {
     const float rise = 1.0f / kSteps, run = (c.z1 - c.z0) / kSteps;
     Hit hit;
-    for (int k = 0; k < kSteps; ++k)
-        hitBox(d, {c.x0, 0, c.z0 + k * run}, {c.x1, (k + 1) * rise, c.z1}, 0, hit);
+    for (int k = 0; k < kSteps; ++k) hitBox(d, {c.x0, 0, c.z0 + k * run}, {c.x1, (k + 1) * rise, c.z1}, 0, hit);
     // The opening above the upper half of the flight.
     float tCeiling = d.y > 0 ? (1 - kEyeHeight) / d.y : kNever;
     if (tCeiling < hit.t) {
@@ -138,8 +139,7 @@ bool stairsDown(const FloorTheme& theme, const Cell& c, int depth, const Vec& d,
     }
     const float drop = 1.0f / kSteps, run = (c.z1 - c.z0) / kSteps;
     Hit hit;
-    for (int k = 0; k < kSteps; ++k)
-        hitBox(d, {c.x0, -2, c.z0 + k * run}, {c.x1, -(k + 1) * drop, c.z1}, tFloor, hit);
+    for (int k = 0; k < kSteps; ++k) hitBox(d, {c.x0, -2, c.z0 + k * run}, {c.x1, -(k + 1) * drop, c.z1}, tFloor, hit);
     const float stepT = hit.t;
     // The walls of the well, seen from inside.
     auto wall = [&](float t, int axis) {
@@ -212,9 +212,9 @@ Canvas renderFeatureLayer(const FloorTheme& theme, CellFeature feature, int late
                 Rgb c;
                 bool seen = false;
                 switch (feature) {
-                case CellFeature::StairsUp: seen = stairsUp(theme, cell, d, c); break;
-                case CellFeature::StairsDown: seen = stairsDown(theme, cell, depth, d, c); break;
-                case CellFeature::Exit: seen = exitArch(theme, cell, d, c); break;
+                    case CellFeature::StairsUp: seen = stairsUp(theme, cell, d, c); break;
+                    case CellFeature::StairsDown: seen = stairsDown(theme, cell, depth, d, c); break;
+                    case CellFeature::Exit: seen = exitArch(theme, cell, d, c); break;
                 }
                 if (!seen) continue;
                 sum = sum + c;
@@ -229,12 +229,12 @@ void writeFeatureLayers(const std::string& folder, const FloorTheme& theme) {
     const struct {
         CellFeature feature;
         const char* name;
-    } features[] = {{CellFeature::StairsUp, "stairs_up"}, {CellFeature::StairsDown, "stairs_down"},
-                    {CellFeature::Exit, "exit"}};
+    } features[] = {
+        {CellFeature::StairsUp, "stairs_up"}, {CellFeature::StairsDown, "stairs_down"}, {CellFeature::Exit, "exit"}};
     for (const auto& f : features)
         for (int depth = 0; depth <= 2; ++depth)
             for (int lateral = 0; lateral <= 2; ++lateral) {
-                if (lateral == 1 && depth == 0) continue;   // the hero's own cell
+                if (lateral == 1 && depth == 0) continue;  // the hero's own cell
                 char name[48];
                 std::snprintf(name, sizeof name, "/%s_%d_%d.png", f.name, lateral, depth);
                 writePng(folder + name, renderFeatureLayer(theme, f.feature, lateral, depth));

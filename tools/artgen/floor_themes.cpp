@@ -86,9 +86,7 @@ public:
     Rgb doorFrame(const SurfacePoint& p) const override {
         return rgb8(150, 148, 150) * (0.85f + 0.2f * fbm(p.u * 40, p.v * 40, 2, 8));
     }
-    Rgb doorLeaf(const SurfacePoint& p) const override {
-        return wood(p.v, p.u, rgb8(112, 72, 40), 12);
-    }
+    Rgb doorLeaf(const SurfacePoint& p) const override { return wood(p.v, p.u, rgb8(112, 72, 40), 12); }
     Rgb doorMetal() const override { return rgb8(62, 62, 68); }
 };
 
@@ -119,7 +117,8 @@ public:
             Rgb b = wood(X, Z * 4, rgb8(74, 48, 30), 5);
             return b * (0.7f + 0.6f * beam / 0.22f * (1 - beam / 0.22f) * 2);
         }
-        return rgb8(118, 106, 88) * (0.8f + 0.25f * fbm(X * 12, Z * 12, 3, 5)) * (0.7f + 0.3f * smoothstep(0.22f, 0.4f, beam));
+        return rgb8(118, 106, 88) * (0.8f + 0.25f * fbm(X * 12, Z * 12, 3, 5)) *
+               (0.7f + 0.3f * smoothstep(0.22f, 0.4f, beam));
     }
     Rgb doorFrame(const SurfacePoint& p) const override {
         return rgb8(150, 120, 90) * (0.85f + 0.2f * fbm(p.u * 40, p.v * 40, 2, 4));
@@ -161,8 +160,9 @@ public:
                 if ((h >> 8 & 15) == 0) return back;  // a gap on the shelf
                 float top = 0.72f + ((h >> 12) & 255) / 255.0f * 0.24f;
                 if (inShelf > top) return back;
-                static const Rgb spines[] = {rgb8(120, 30, 28), rgb8(40, 70, 44), rgb8(36, 48, 92), rgb8(104, 70, 36),
-                                             rgb8(140, 104, 50), rgb8(78, 36, 70), rgb8(60, 40, 28), rgb8(150, 130, 100)};
+                static const Rgb spines[] = {rgb8(120, 30, 28), rgb8(40, 70, 44),   rgb8(36, 48, 92),
+                                             rgb8(104, 70, 36), rgb8(140, 104, 50), rgb8(78, 36, 70),
+                                             rgb8(60, 40, 28),  rgb8(150, 130, 100)};
                 Rgb spine = spines[(h >> 20) % 8];
                 float across = (p.u - x) / w;
                 spine = spine * (0.6f + 0.55f * std::sin(across * 3.14159f));

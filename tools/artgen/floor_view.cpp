@@ -58,8 +58,10 @@ Rgb doorSurface(const FloorTheme& theme, const SurfacePoint& p) {
     }
     Rgb leaf = theme.doorLeaf(p);
     float plank = std::fmod((p.u - 0.23f) / 0.108f + 10, 1.0f);
-    if (plank < 0.08f || plank > 0.94f) leaf = leaf * 0.45f;  // gaps between planks
-    else leaf = leaf * (0.9f + 0.2f * plank);               // each plank a little rounded
+    if (plank < 0.08f || plank > 0.94f)
+        leaf = leaf * 0.45f;  // gaps between planks
+    else
+        leaf = leaf * (0.9f + 0.2f * plank);  // each plank a little rounded
     Rgb metal = theme.doorMetal();
     for (float strap : {0.16f, 0.50f}) {
         float dv = std::fabs(p.v - strap);

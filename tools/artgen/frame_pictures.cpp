@@ -42,8 +42,10 @@ Rgb backdrop(int x, int y) {
     // Large faint blocks so it reads as a wall, not a fog.
     int row = y / 40;
     float bx = std::fmod(x + (row & 1) * 40.0f, 80.0f), by = std::fmod(float(y), 40.0f);
-    if (bx < 1.5f || by < 1.5f) c = c * 0.6f;
-    else if (bx < 3 || by < 3) c = c * 1.15f;
+    if (bx < 1.5f || by < 1.5f)
+        c = c * 0.6f;
+    else if (bx < 3 || by < 3)
+        c = c * 1.15f;
     return c;
 }
 
@@ -64,10 +66,11 @@ void windowBorder(Canvas& c, Rect r) {
         for (int x = r.x0 - kBorder; x < r.x1 + kBorder; ++x) {
             if (x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1) continue;
             int dIn = std::max({r.x0 - x, x - r.x1 + 1, r.y0 - y, y - r.y1 + 1});  // 1..kBorder
-            int t = kBorder - dIn;  // 0 outermost .. kBorder-1 innermost
+            int t = kBorder - dIn;                                                 // 0 outermost .. kBorder-1 innermost
             bool upperLeft = (x < r.x0 && y < r.y1 - (r.x0 - x)) || (y < r.y0 && x < r.x1 - (r.y0 - y));
             Rgb col;
-            if (t == 0 || t == kBorder - 1) col = kBronzeDark * 0.6f;
+            if (t == 0 || t == kBorder - 1)
+                col = kBronzeDark * 0.6f;
             else {
                 float profile = std::sin((t - 0.5f) / (kBorder - 2) * 3.14159f);
                 col = mix(kBronze, kBronzeLight, profile * 0.8f);
@@ -76,12 +79,12 @@ void windowBorder(Canvas& c, Rect r) {
             col = col * (0.9f + 0.15f * fbm(x * 0.3f, y * 0.3f, 2, 4));
             c.set(x, y, col);
         }
-    const Vec2 corners[4] = {{r.x0 - 3.0f, r.y0 - 3.0f}, {r.x1 + 3.0f, r.y0 - 3.0f}, {r.x0 - 3.0f, r.y1 + 3.0f},
-                             {r.x1 + 3.0f, r.y1 + 3.0f}};
+    const Vec2 corners[4] = {
+        {r.x0 - 3.0f, r.y0 - 3.0f}, {r.x1 + 3.0f, r.y0 - 3.0f}, {r.x0 - 3.0f, r.y1 + 3.0f}, {r.x1 + 3.0f, r.y1 + 3.0f}};
     for (Vec2 k : corners) {
         Box b = boxAround(k, 6, 6);
-        paintSolid(c, b, [k](Vec2 p) { return std::fabs(p.x - k.x) + std::fabs(p.y - k.y) - 6.5f; }, 3,
-                   rgb8(190, 40, 50));
+        paintSolid(
+            c, b, [k](Vec2 p) { return std::fabs(p.x - k.x) + std::fabs(p.y - k.y) - 6.5f; }, 3, rgb8(190, 40, 50));
     }
 }
 
@@ -145,8 +148,9 @@ void writeNameFrame(const std::string& path) {
             if (hole(r, col)) continue;
             float w = (r == 11 && col == 13) ? 36 : 24;  // the confirm cell is two letters wide
             Vec2 centre{80 - ox + 32.0f * col + w / 2 - 4, 80 - oy + 32.0f * r + 8};
-            fillShape(c, boxAround(centre, w / 2, 13),
-                      [=](Vec2 p) { return sdBox(p, centre, w / 2, 13, 4); }, rgb8(50, 60, 110), 0.35f);
+            fillShape(
+                c, boxAround(centre, w / 2, 13), [=](Vec2 p) { return sdBox(p, centre, w / 2, 13, 4); },
+                rgb8(50, 60, 110), 0.35f);
         }
     writePng(path, c);
 }

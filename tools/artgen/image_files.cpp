@@ -55,8 +55,7 @@ void writePng(const std::string& path, const Canvas& picture) {
     png_set_IHDR(png, info, picture.width(), picture.height(), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < picture.height(); ++y)
-        png_write_row(png, &rows[static_cast<size_t>(y) * picture.width() * 4]);
+    for (int y = 0; y < picture.height(); ++y) png_write_row(png, &rows[static_cast<size_t>(y) * picture.width() * 4]);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
 }

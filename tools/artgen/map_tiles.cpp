@@ -36,7 +36,8 @@ void arrowHead(Canvas& c, int ox, bool up, Rgb colour) {
     float cx = ox + kTile / 2.0f;
     float tip = up ? 12.0f : kTile - 12.0f, base = up ? 30.0f : kTile - 30.0f;
     std::vector<Vec2> tri{{cx, tip}, {cx + 14, base}, {cx - 14, base}};
-    fillShape(c, {ox, 0, ox + kTile, kTile}, [&](Vec2 p) { return sdPolygon(p, tri); }, colour);
+    fillShape(
+        c, {ox, 0, ox + kTile, kTile}, [&](Vec2 p) { return sdPolygon(p, tri); }, colour);
 }
 
 }  // namespace
@@ -51,10 +52,18 @@ void writeMapTiles(const std::string& path, int floor) {
     bevelledSquare(big, 1 * kTile, colours.wall, 0, 8);
     // Door: a wall with the door's leaf in it.
     bevelledSquare(big, 2 * kTile, colours.wall, 0, 8);
-    fillShape(big, {2 * kTile, 0, 3 * kTile, kTile},
-              [](Vec2 p) { return sdBox(p, {2 * kTile + 32.0f, 38}, 13, 22, 6); }, colours.door);
-    fillShape(big, {2 * kTile, 0, 3 * kTile, kTile}, [](Vec2 p) { return sdCircle(p, {2 * kTile + 38.0f, 38}, 3); },
-              rgb8(40, 30, 20));
+    fillShape(
+        big, {2 * kTile, 0, 3 * kTile, kTile},
+        [](Vec2 p) {
+            return sdBox(p, {2 * kTile + 32.0f, 38}, 13, 22, 6);
+        },
+        colours.door);
+    fillShape(
+        big, {2 * kTile, 0, 3 * kTile, kTile},
+        [](Vec2 p) {
+            return sdCircle(p, {2 * kTile + 38.0f, 38}, 3);
+        },
+        rgb8(40, 30, 20));
     // Stairs up and down: steps that brighten towards where they lead.
     for (int s = 0; s < 4; ++s) {
         Rgb stepUp = mix(rgb8(90, 90, 100), rgb8(230, 230, 220), s / 3.0f);
@@ -68,24 +77,38 @@ void writeMapTiles(const std::string& path, int floor) {
     arrowHead(big, 3 * kTile, true, rgb8(120, 220, 255));
     arrowHead(big, 4 * kTile, false, rgb8(255, 170, 90));
     // The castle exit: a bright gateway.
-    fillShape(big, {5 * kTile, 0, 6 * kTile, kTile}, [](Vec2 p) {
-        return sdUnion(sdBox(p, {5 * kTile + 32.0f, 40}, 20, 18), sdCircle(p, {5 * kTile + 32.0f, 24}, 20));
-    }, rgb8(60, 170, 80));
-    fillShape(big, {5 * kTile, 0, 6 * kTile, kTile}, [](Vec2 p) {
-        return sdUnion(sdBox(p, {5 * kTile + 32.0f, 44}, 11, 14), sdCircle(p, {5 * kTile + 32.0f, 30}, 11));
-    }, rgb8(220, 255, 200));
+    fillShape(
+        big, {5 * kTile, 0, 6 * kTile, kTile},
+        [](Vec2 p) {
+            return sdUnion(sdBox(p, {5 * kTile + 32.0f, 40}, 20, 18), sdCircle(p, {5 * kTile + 32.0f, 24}, 20));
+        },
+        rgb8(60, 170, 80));
+    fillShape(
+        big, {5 * kTile, 0, 6 * kTile, kTile},
+        [](Vec2 p) {
+            return sdUnion(sdBox(p, {5 * kTile + 32.0f, 44}, 11, 14), sdCircle(p, {5 * kTile + 32.0f, 30}, 11));
+        },
+        rgb8(220, 255, 200));
     // Spare kinds: a rune circle and a marked spot.
-    fillShape(big, {6 * kTile, 0, 7 * kTile, kTile}, [](Vec2 p) {
-        return std::fabs(sdCircle(p, {6 * kTile + 32.0f, 32}, 18)) - 3;
-    }, rgb8(110, 150, 255));
-    fillShape(big, {6 * kTile, 0, 7 * kTile, kTile}, [](Vec2 p) { return sdCircle(p, {6 * kTile + 32.0f, 32}, 6); },
-              rgb8(170, 200, 255));
+    fillShape(
+        big, {6 * kTile, 0, 7 * kTile, kTile},
+        [](Vec2 p) {
+            return std::fabs(sdCircle(p, {6 * kTile + 32.0f, 32}, 18)) - 3;
+        },
+        rgb8(110, 150, 255));
+    fillShape(
+        big, {6 * kTile, 0, 7 * kTile, kTile},
+        [](Vec2 p) {
+            return sdCircle(p, {6 * kTile + 32.0f, 32}, 6);
+        },
+        rgb8(170, 200, 255));
     std::vector<Vec2> star;
     for (int i = 0; i < 10; ++i) {
         float a = i * 3.14159f / 5 - 3.14159f / 2, r = (i & 1) ? 9 : 22;
         star.push_back({7 * kTile + 32 + r * std::cos(a), 32 + r * std::sin(a)});
     }
-    fillShape(big, {7 * kTile, 0, 8 * kTile, kTile}, [&](Vec2 p) { return sdPolygon(p, star); }, rgb8(240, 200, 80));
+    fillShape(
+        big, {7 * kTile, 0, 8 * kTile, kTile}, [&](Vec2 p) { return sdPolygon(p, star); }, rgb8(240, 200, 80));
 
     Canvas tiles = big.shrink(kScale);
     for (int y = 0; y < tiles.height(); ++y)

@@ -17,18 +17,30 @@ void blobEyes(Painter& p, Vec2 centre, float spread, float r) {
 
 void snakeHead(Painter& p, Vec2 at, float size, Rgb scales, Rgb belly, bool hood, float turn) {
     if (hood)
-        p.shapeWith([=](Vec2 q) { return sdEllipse(q, at + Vec2{0, size * 0.9f}, size * 1.5f, size * 1.6f); }, size * 0.6f, [=](Vec2 q) {
-            float band = std::fabs(q.x - at.x) / (size * 1.5f);
-            return mix(belly, scales, smoothstep(0.25f, 0.6f, band));
-        });
-    p.shapeWith([=](Vec2 q) {
-        return sdSmoothUnion(sdEllipse(q, at, size * 0.85f, size * 0.7f), sdEllipse(q, at + Vec2{turn * size * 0.3f, size * 0.45f}, size * 0.6f, size * 0.45f), size * 0.3f);
-    }, size * 0.5f, [=](Vec2 q) { return scales * (0.85f + 0.25f * valueNoise(q.x * 0.4f, q.y * 0.4f, 7)); });
-    p.eyes(at + Vec2{-size * 0.42f, -size * 0.05f}, at + Vec2{size * 0.42f, -size * 0.05f}, size * 0.17f, rgb8(250, 210, 40), true);
+        p.shapeWith(
+            [=](Vec2 q) {
+                return sdEllipse(q, at + Vec2{0, size * 0.9f}, size * 1.5f, size * 1.6f);
+            },
+            size * 0.6f,
+            [=](Vec2 q) {
+                float band = std::fabs(q.x - at.x) / (size * 1.5f);
+                return mix(belly, scales, smoothstep(0.25f, 0.6f, band));
+            });
+    p.shapeWith(
+        [=](Vec2 q) {
+            return sdSmoothUnion(sdEllipse(q, at, size * 0.85f, size * 0.7f),
+                                 sdEllipse(q, at + Vec2{turn * size * 0.3f, size * 0.45f}, size * 0.6f, size * 0.45f),
+                                 size * 0.3f);
+        },
+        size * 0.5f, [=](Vec2 q) { return scales * (0.85f + 0.25f * valueNoise(q.x * 0.4f, q.y * 0.4f, 7)); });
+    p.eyes(at + Vec2{-size * 0.42f, -size * 0.05f}, at + Vec2{size * 0.42f, -size * 0.05f}, size * 0.17f,
+           rgb8(250, 210, 40), true);
     Vec2 mouth = at + Vec2{turn * size * 0.3f, size * 0.8f};
     p.limb(mouth, mouth + Vec2{0, size * 0.45f}, size * 0.04f, size * 0.03f, rgb8(200, 40, 60));
-    p.limb(mouth + Vec2{0, size * 0.45f}, mouth + Vec2{-size * 0.12f, size * 0.6f}, size * 0.03f, size * 0.02f, rgb8(200, 40, 60));
-    p.limb(mouth + Vec2{0, size * 0.45f}, mouth + Vec2{size * 0.12f, size * 0.6f}, size * 0.03f, size * 0.02f, rgb8(200, 40, 60));
+    p.limb(mouth + Vec2{0, size * 0.45f}, mouth + Vec2{-size * 0.12f, size * 0.6f}, size * 0.03f, size * 0.02f,
+           rgb8(200, 40, 60));
+    p.limb(mouth + Vec2{0, size * 0.45f}, mouth + Vec2{size * 0.12f, size * 0.6f}, size * 0.03f, size * 0.02f,
+           rgb8(200, 40, 60));
 }
 
 // A serpent's neck or body as a chain of round segments through `points`.
@@ -37,19 +49,20 @@ void serpentBody(Painter& p, const std::vector<Vec2>& points, float r0, float r1
         float t0 = float(i) / (points.size() - 1), t1 = float(i + 1) / (points.size() - 1);
         float ra = r0 + (r1 - r0) * t0, rb = r0 + (r1 - r0) * t1;
         Vec2 a = points[i], b = points[i + 1];
-        p.shapeWith([=](Vec2 q) { return sdCapsule(q, a, b, ra, rb); }, std::max(ra, rb), [=](Vec2 q) {
-            float across = std::fabs(q.x - (a.x + b.x) / 2) / std::max(ra, rb);
-            float scale = 0.85f + 0.2f * valueNoise(q.x * 0.35f, q.y * 0.35f, 3);
-            return mix(belly, scales, smoothstep(0.2f, 0.55f, across)) * scale;
-        });
+        p.shapeWith([=](Vec2 q) { return sdCapsule(q, a, b, ra, rb); }, std::max(ra, rb),
+                    [=](Vec2 q) {
+                        float across = std::fabs(q.x - (a.x + b.x) / 2) / std::max(ra, rb);
+                        float scale = 0.85f + 0.2f * valueNoise(q.x * 0.35f, q.y * 0.35f, 3);
+                        return mix(belly, scales, smoothstep(0.2f, 0.55f, across)) * scale;
+                    });
     }
 }
 
 void waterRing(Painter& p, Vec2 centre, float rx, float ry) {
-    p.shapeWith([=](Vec2 q) { return std::fabs(sdEllipse(q, centre, rx, ry)) - ry * 0.35f; }, ry * 0.3f, [=](Vec2 q) {
-        return rgb8(60, 150, 170) * (0.8f + 0.4f * valueNoise(q.x * 0.2f, q.y * 0.5f, 5));
-    });
-    p.flat([=](Vec2 q) { return std::fabs(sdEllipse(q, centre, rx * 1.05f, ry * 1.05f)) - 1.0f; }, rgb8(220, 250, 255), 0.6f);
+    p.shapeWith([=](Vec2 q) { return std::fabs(sdEllipse(q, centre, rx, ry)) - ry * 0.35f; }, ry * 0.3f,
+                [=](Vec2 q) { return rgb8(60, 150, 170) * (0.8f + 0.4f * valueNoise(q.x * 0.2f, q.y * 0.5f, 5)); });
+    p.flat([=](Vec2 q) { return std::fabs(sdEllipse(q, centre, rx * 1.05f, ry * 1.05f)) - 1.0f; }, rgb8(220, 250, 255),
+           0.6f);
 }
 
 void sparks(Painter& p, Vec2 around, float spread, Rgb colour, int count, std::uint32_t seed) {
@@ -70,7 +83,9 @@ void cracks(Canvas& c, std::uint32_t seed, int count) {
         for (int step = 0; step < 12; ++step) {
             Vec2 next = at + Vec2{d.range(-5, 5), d.range(2, 7)};
             Vec2 a = at;
-            fillShape(lines, boxAround(a, 10, 10), [=](Vec2 q) { return sdCapsule(q, a, next, 0.5f, 0.5f); }, rgb8(70, 66, 64), 0.8f);
+            fillShape(
+                lines, boxAround(a, 10, 10), [=](Vec2 q) { return sdCapsule(q, a, next, 0.5f, 0.5f); },
+                rgb8(70, 66, 64), 0.8f);
             at = next;
         }
     }

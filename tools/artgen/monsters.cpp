@@ -27,24 +27,42 @@ std::uint32_t nameSeed(const std::string& name) {
 
 const std::map<std::string, std::function<Canvas()>>& roster() {
     static const std::map<std::string, std::function<Canvas()>> r = {
-        {"gate_rat", gateRat},           {"cave_bat", caveBat},
-        {"gray_slime", graySlime},       {"rust_sentry", rustSentry},
-        {"gate_hound", gateHound},       {"iron_gatekeeper", ironGatekeeper},
-        {"barracks_soldier", barracksSoldier}, {"crossbowman", crossbowman},
-        {"war_hound", warHound},         {"drunk_mercenary", drunkMercenary},
-        {"forge_imp", forgeImp},         {"barracks_captain", barracksCaptain},
-        {"biting_tome", bitingTome},     {"ink_wraith", inkWraith},
-        {"archive_owl", archiveOwl},     {"candle_wisp", candleWisp},
-        {"censor_scribe", censorScribe}, {"grand_censor", grandCensor},
-        {"maneater_flower", maneaterFlower}, {"moss_toad", mossToad},
-        {"canal_serpent", canalSerpent}, {"spore_shroom", sporeShroom},
-        {"moss_golem", mossGolem},       {"sluice_hydra", sluiceHydra},
-        {"marble_knight", marbleKnight}, {"court_mage", courtMage},
-        {"shadow_assassin", shadowAssassin}, {"mirror_phantom", mirrorPhantom},
-        {"cursed_doll", cursedDoll},     {"knight_commander", knightCommander},
-        {"throne_guard", throneGuard},   {"golden_idol", goldenIdol},
-        {"hell_hound", hellHound},       {"blood_sorcerer", bloodSorcerer},
-        {"tyrant", tyrant},              {"tyrant_true", tyrantTrue},
+        {"gate_rat", gateRat},
+        {"cave_bat", caveBat},
+        {"gray_slime", graySlime},
+        {"rust_sentry", rustSentry},
+        {"gate_hound", gateHound},
+        {"iron_gatekeeper", ironGatekeeper},
+        {"barracks_soldier", barracksSoldier},
+        {"crossbowman", crossbowman},
+        {"war_hound", warHound},
+        {"drunk_mercenary", drunkMercenary},
+        {"forge_imp", forgeImp},
+        {"barracks_captain", barracksCaptain},
+        {"biting_tome", bitingTome},
+        {"ink_wraith", inkWraith},
+        {"archive_owl", archiveOwl},
+        {"candle_wisp", candleWisp},
+        {"censor_scribe", censorScribe},
+        {"grand_censor", grandCensor},
+        {"maneater_flower", maneaterFlower},
+        {"moss_toad", mossToad},
+        {"canal_serpent", canalSerpent},
+        {"spore_shroom", sporeShroom},
+        {"moss_golem", mossGolem},
+        {"sluice_hydra", sluiceHydra},
+        {"marble_knight", marbleKnight},
+        {"court_mage", courtMage},
+        {"shadow_assassin", shadowAssassin},
+        {"mirror_phantom", mirrorPhantom},
+        {"cursed_doll", cursedDoll},
+        {"knight_commander", knightCommander},
+        {"throne_guard", throneGuard},
+        {"golden_idol", goldenIdol},
+        {"hell_hound", hellHound},
+        {"blood_sorcerer", bloodSorcerer},
+        {"tyrant", tyrant},
+        {"tyrant_true", tyrantTrue},
         {"mimic", mimic},
     };
     return r;
@@ -76,8 +94,9 @@ Canvas genericMonster(const std::string& name, const std::string& description) {
         b.height = dice.range(100, 130);
         b.glowingEyes = true;
         paintBeast(s.p, b, s.cx + 6, s.ground);
-    } else if (mentions(words, {"knight", "guard", "soldier", "mage", "sorcerer", "wizard", "man ", "woman", "warrior", "priest",
-                                "king", "queen", "thief", "assassin", "captain", "scribe", "witch", "figure"})) {
+    } else if (mentions(words,
+                        {"knight", "guard", "soldier", "mage", "sorcerer", "wizard", "man ", "woman", "warrior",
+                         "priest", "king", "queen", "thief", "assassin", "captain", "scribe", "witch", "figure"})) {
         PersonLook l;
         l.height = 220;
         l.torso = colour;
@@ -92,8 +111,12 @@ Canvas genericMonster(const std::string& name, const std::string& description) {
     } else {
         float w = dice.range(60, 100), h = dice.range(50, 90);
         s.p.light.shine = 0.8f;
-        s.p.shape([=](Vec2 q) { return sdSmoothUnion(sdEllipse(q, {s.cx, s.ground - h}, w, h), sdBox(q, {s.cx, s.ground - 10}, w + 8, 10, 8), 20); },
-                  std::min(w, h) * 0.6f, colour);
+        s.p.shape(
+            [=](Vec2 q) {
+                return sdSmoothUnion(sdEllipse(q, {s.cx, s.ground - h}, w, h),
+                                     sdBox(q, {s.cx, s.ground - 10}, w + 8, 10, 8), 20);
+            },
+            std::min(w, h) * 0.6f, colour);
         blobEyes(s.p, {s.cx, s.ground - h * 1.3f}, w * 0.32f, 10 + dice.range(0, 5));
     }
     return s.canvas;

@@ -37,22 +37,31 @@ Canvas caveBat() {
     const Rgb wing = rgb8(70, 40, 86), fur = rgb8(86, 56, 100);
     for (int side = -1; side <= 1; side += 2) {
         auto at = [&](float x, float y) { return Vec2{body.x + side * x, body.y + y}; };
-        std::vector<Vec2> w{at(10, -20), at(50, -60), at(112, -42), at(100, -6), at(82, 8), at(70, 0), at(56, 22), at(40, 10), at(22, 30)};
+        std::vector<Vec2> w{at(10, -20), at(50, -60), at(112, -42), at(100, -6), at(82, 8),
+                            at(70, 0),   at(56, 22),  at(40, 10),   at(22, 30)};
         if (side > 0) std::reverse(w.begin(), w.end());
-        p.shapeWith([&](Vec2 q) { return sdPolygon(q, w); }, 10, [&](Vec2 q) {
-            return wing * (0.8f + 0.3f * valueNoise(q.x * 0.1f, q.y * 0.1f, 2));
-        });
+        p.shapeWith([&](Vec2 q) { return sdPolygon(q, w); }, 10,
+                    [&](Vec2 q) { return wing * (0.8f + 0.3f * valueNoise(q.x * 0.1f, q.y * 0.1f, 2)); });
         for (Vec2 tip : {at(112, -42), at(82, 8), at(56, 22)}) p.limb(at(12, -18), tip, 2.6f, 1.2f, wing * 1.5f);
         p.limb(at(12, -18), at(50, -60), 3, 2, wing * 1.5f);
     }
     for (int side = -1; side <= 1; side += 2)
-        p.polygon({body + Vec2{side * 10.0f, -30}, body + Vec2{side * 24.0f, -66}, body + Vec2{side * 28.0f, -26}}, fur, 6);
-    p.shapeWith([&](Vec2 q) { return sdSmoothUnion(sdEllipse(q, body + Vec2{0, 8}, 26, 34), sdCircle(q, body + Vec2{0, -22}, 22), 10); }, 18,
-                [&](Vec2 q) { return fur * (0.8f + 0.3f * valueNoise(q.x * 0.3f, q.y * 0.3f, 4)); });
+        p.polygon({body + Vec2{side * 10.0f, -30}, body + Vec2{side * 24.0f, -66}, body + Vec2{side * 28.0f, -26}}, fur,
+                  6);
+    p.shapeWith(
+        [&](Vec2 q) {
+            return sdSmoothUnion(sdEllipse(q, body + Vec2{0, 8}, 26, 34), sdCircle(q, body + Vec2{0, -22}, 22), 10);
+        },
+        18, [&](Vec2 q) { return fur * (0.8f + 0.3f * valueNoise(q.x * 0.3f, q.y * 0.3f, 4)); });
     p.eyes(body + Vec2{-9, -26}, body + Vec2{9, -26}, 4.5f, rgb8(255, 220, 60), true);
     p.flat([&](Vec2 q) { return sdEllipse(q, body + Vec2{0, -10}, 9, 5); }, rgb8(60, 10, 30));
     for (int side = -1; side <= 1; side += 2)
-        p.flat([&](Vec2 q) { return sdPolygon(q, {body + Vec2{side * 6.0f - 2, -12}, body + Vec2{side * 6.0f + 2, -12}, body + Vec2{side * 6.0f, -3}}); }, Rgb{1, 1, 1});
+        p.flat(
+            [&](Vec2 q) {
+                return sdPolygon(q, {body + Vec2{side * 6.0f - 2, -12}, body + Vec2{side * 6.0f + 2, -12},
+                                     body + Vec2{side * 6.0f, -3}});
+            },
+            Rgb{1, 1, 1});
     p.limb(body + Vec2{-10, 36}, body + Vec2{-12, 52}, 3, 2, fur * 0.7f);
     p.limb(body + Vec2{10, 36}, body + Vec2{12, 52}, 3, 2, fur * 0.7f);
     groundShadow(s.canvas, {s.cx, s.ground - 2}, 60, 7, 0.35f);
@@ -68,13 +77,18 @@ Canvas graySlime() {
     wet.gloss = 30;
     p.light = wet;
     const float G = s.ground;
-    p.shapeWith([&](Vec2 q) {
-        float wobble = 6 * std::sin(q.x * 0.08f);
-        return sdSmoothUnion(sdEllipse(q, {s.cx, G - 60 + wobble * 0.2f}, 95, 62), sdBox(q, {s.cx, G - 12}, 104, 12, 10), 24);
-    }, 40, [&](Vec2 q) {
-        float depth = clamp01((q.y - (G - 120)) / 120);
-        return mix(rgb8(150, 170, 140), rgb8(80, 100, 80), depth) * (0.9f + 0.15f * valueNoise(q.x * 0.05f, q.y * 0.05f, 9));
-    });
+    p.shapeWith(
+        [&](Vec2 q) {
+            float wobble = 6 * std::sin(q.x * 0.08f);
+            return sdSmoothUnion(sdEllipse(q, {s.cx, G - 60 + wobble * 0.2f}, 95, 62),
+                                 sdBox(q, {s.cx, G - 12}, 104, 12, 10), 24);
+        },
+        40,
+        [&](Vec2 q) {
+            float depth = clamp01((q.y - (G - 120)) / 120);
+            return mix(rgb8(150, 170, 140), rgb8(80, 100, 80), depth) *
+                   (0.9f + 0.15f * valueNoise(q.x * 0.05f, q.y * 0.05f, 9));
+        });
     for (int i = 0; i < 5; ++i) {
         Vec2 bubble{s.cx - 60 + i * 30.0f, G - 30 - (i % 2) * 20.0f};
         p.flat([=](Vec2 q) { return std::fabs(sdCircle(q, bubble, 4 + i % 3)) - 0.8f; }, rgb8(200, 230, 190), 0.5f);
@@ -109,6 +123,13 @@ Canvas rustSentry() {
     l.tabard = rgb8(96, 92, 88);
     l.weapon = Weapon::Spear;
     l.weaponColour = rgb8(160, 150, 140);
+    // A thin conscript: narrow shoulders, knock-kneed, his helmet too big.
+    l.shoulders = 0.86f;
+    l.hips = 0.9f;
+    l.legLength = 1.06f;
+    l.headScale = 1.1f;
+    l.stance = 0.75f;
+    l.headDrop = 0.008f;
     paintPerson(s.p, l, s.cx, s.ground);
     // Dents in the helmet: a couple of dark dimples.
     s.p.flat([&](Vec2 q) { return sdEllipse(q, {s.cx + 8, s.ground - 206}, 3, 2); }, rgb8(50, 50, 54), 0.7f);
@@ -147,11 +168,16 @@ Canvas ironGatekeeper() {
     l.boots = rgb8(80, 80, 88);
     l.belt = rgb8(60, 50, 40);
     l.tabard = rgb8(70, 66, 62);
-    l.weapon = Weapon::Mace;
+    l.weapon = Weapon::Hammer;
     l.weaponColour = rgb8(120, 120, 128);
     l.eyeColour = rgb8(255, 140, 30);
     l.glowingEyes = true;
-    paintPerson(s.p, l, s.cx + 10, s.ground);
+    // A hulk: shoulders like a door, a small helm, short thick legs set wide.
+    l.shoulders = 1.15f;
+    l.headScale = 0.82f;
+    l.legLength = 0.9f;
+    l.stance = 1.4f;
+    paintPerson(s.p, l, s.cx - 18, s.ground);
     return s.canvas;
 }
 
@@ -171,6 +197,10 @@ Canvas barracksSoldier() {
     l.weapon = Weapon::Sword;
     l.raisedArm = true;
     l.shield = rgb8(140, 96, 54);
+    // A drilled soldier braced for the blow, feet apart.
+    l.stance = 1.4f;
+    l.lean = -0.02f;
+    l.legLength = 0.97f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -187,6 +217,12 @@ Canvas crossbowman() {
     l.legs = rgb8(80, 60, 40);
     l.weapon = Weapon::Crossbow;
     l.skin = rgb8(206, 166, 136);
+    // A long leather coat, narrow and wiry, leaning into the aim.
+    l.coat = true;
+    l.shoulders = 0.9f;
+    l.legLength = 1.04f;
+    l.lean = 0.03f;
+    l.stance = 1.15f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -222,6 +258,14 @@ Canvas drunkMercenary() {
     l.weapon = Weapon::Axe;
     l.offHand = Weapon::Bottle;
     l.weaponColour = rgb8(170, 170, 176);
+    // Big-bellied and short in the leg, swaying, his head too heavy for him.
+    l.hips = 1.25f;
+    l.legLength = 0.86f;
+    l.headScale = 1.12f;
+    l.lean = 0.05f;
+    l.stance = 1.5f;
+    l.bald = true;
+    l.sash = rgb8(150, 40, 34);
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -265,13 +309,27 @@ Canvas barracksCaptain() {
     l.legs = rgb8(70, 56, 46);
     l.weapon = Weapon::GreatSword;
     l.twoHanded = true;
+    // Tall and long-legged, broad in the shoulder, feet planted wide.
+    l.shoulders = 1.12f;
+    l.hips = 0.92f;
+    l.legLength = 1.07f;
+    l.headScale = 0.9f;
+    l.stance = 1.45f;
     paintPerson(s.p, l, s.cx, s.ground);
     // The black crest on the breastplate, and the scar across the cheek.
     Vec2 crest{s.cx, s.ground - 272 * 0.68f};
-    s.p.flat([&](Vec2 q) { return sdPolygon(q, {crest + Vec2{-14, -12}, crest + Vec2{14, -12}, crest + Vec2{10, 6}, crest + Vec2{0, 16}, crest + Vec2{-10, 6}}); },
-             rgb8(24, 22, 26));
+    s.p.flat(
+        [&](Vec2 q) {
+            return sdPolygon(q, {crest + Vec2{-14, -12}, crest + Vec2{14, -12}, crest + Vec2{10, 6},
+                                 crest + Vec2{0, 16}, crest + Vec2{-10, 6}});
+        },
+        rgb8(24, 22, 26));
     Vec2 face{s.cx, s.ground - 272 + 20};
-    s.p.flat([&](Vec2 q) { return sdCapsule(q, face + Vec2{6, -8}, face + Vec2{14, 8}, 1.2f, 1.0f); }, rgb8(150, 70, 70));
+    s.p.flat(
+        [&](Vec2 q) {
+            return sdCapsule(q, face + Vec2{6, -8}, face + Vec2{14, 8}, 1.2f, 1.0f);
+        },
+        rgb8(150, 70, 70));
     return s.canvas;
 }
 
@@ -284,25 +342,63 @@ Canvas bitingTome() {
     const Rgb leather = rgb8(120, 70, 36);
     // Lower cover and pages (the jaw), then the upper cover (lifted).
     auto cover = [&](float sign) {
-        return std::vector<Vec2>{spine + Vec2{-84, 0}, spine + Vec2{84, 0}, spine + Vec2{92, sign * 62}, spine + Vec2{-92, sign * 62}};
+        return std::vector<Vec2>{spine + Vec2{-84, 0}, spine + Vec2{84, 0}, spine + Vec2{92, sign * 62},
+                                 spine + Vec2{-92, sign * 62}};
     };
-    p.shapeWith([&](Vec2 q) { return sdPolygon(q, cover(1)); }, 10, [&](Vec2 q) { return leather * (0.8f + 0.25f * valueNoise(q.x * 0.2f, q.y * 0.2f, 3)); });
-    p.shape([&](Vec2 q) { return sdPolygon(q, {spine + Vec2{-80, 2}, spine + Vec2{80, 2}, spine + Vec2{86, 50}, spine + Vec2{-86, 50}}); }, 6, rgb8(236, 222, 190));
-    p.flat([&](Vec2 q) { return sdPolygon(q, {spine + Vec2{-76, 4}, spine + Vec2{76, 4}, spine + Vec2{70, 30}, spine + Vec2{-70, 30}}); }, rgb8(90, 20, 24));
+    p.shapeWith([&](Vec2 q) { return sdPolygon(q, cover(1)); }, 10,
+                [&](Vec2 q) { return leather * (0.8f + 0.25f * valueNoise(q.x * 0.2f, q.y * 0.2f, 3)); });
+    p.shape(
+        [&](Vec2 q) {
+            return sdPolygon(q,
+                             {spine + Vec2{-80, 2}, spine + Vec2{80, 2}, spine + Vec2{86, 50}, spine + Vec2{-86, 50}});
+        },
+        6, rgb8(236, 222, 190));
+    p.flat(
+        [&](Vec2 q) {
+            return sdPolygon(q,
+                             {spine + Vec2{-76, 4}, spine + Vec2{76, 4}, spine + Vec2{70, 30}, spine + Vec2{-70, 30}});
+        },
+        rgb8(90, 20, 24));
     for (int i = 0; i < 9; ++i) {
         float x = spine.x - 72 + i * 18;
-        p.shape([=](Vec2 q) { return sdPolygon(q, {{x - 7, spine.y + 30}, {x + 7, spine.y + 30}, {x, spine.y + 10}}); }, 3, rgb8(250, 244, 226));
-        p.shape([=](Vec2 q) { return sdPolygon(q, {{x + 2, spine.y - 26}, {x + 16, spine.y - 26}, {x + 9, spine.y - 6}}); }, 3, rgb8(250, 244, 226));
+        p.shape(
+            [=](Vec2 q) {
+                return sdPolygon(q, {{x - 7, spine.y + 30}, {x + 7, spine.y + 30}, {x, spine.y + 10}});
+            },
+            3, rgb8(250, 244, 226));
+        p.shape(
+            [=](Vec2 q) {
+                return sdPolygon(q, {{x + 2, spine.y - 26}, {x + 16, spine.y - 26}, {x + 9, spine.y - 6}});
+            },
+            3, rgb8(250, 244, 226));
     }
-    p.shape([&](Vec2 q) { return sdPolygon(q, {spine + Vec2{-80, -22}, spine + Vec2{80, -22}, spine + Vec2{86, -70}, spine + Vec2{-86, -70}}); }, 6, rgb8(230, 216, 182));
-    p.shapeWith([&](Vec2 q) { return sdPolygon(q, {spine + Vec2{-86, -26}, spine + Vec2{86, -26}, spine + Vec2{96, -96}, spine + Vec2{-96, -96}}); }, 10,
-                [&](Vec2 q) { return leather * (0.85f + 0.25f * valueNoise(q.x * 0.2f, q.y * 0.2f, 4)); });
+    p.shape(
+        [&](Vec2 q) {
+            return sdPolygon(
+                q, {spine + Vec2{-80, -22}, spine + Vec2{80, -22}, spine + Vec2{86, -70}, spine + Vec2{-86, -70}});
+        },
+        6, rgb8(230, 216, 182));
+    p.shapeWith(
+        [&](Vec2 q) {
+            return sdPolygon(
+                q, {spine + Vec2{-86, -26}, spine + Vec2{86, -26}, spine + Vec2{96, -96}, spine + Vec2{-96, -96}});
+        },
+        10, [&](Vec2 q) { return leather * (0.85f + 0.25f * valueNoise(q.x * 0.2f, q.y * 0.2f, 4)); });
     // Gilt corners and two angry eyes tooled into the cover.
     for (int side = -1; side <= 1; side += 2) {
-        p.metal([=](Vec2 q) { return sdPolygon(q, {spine + Vec2{side * 96.0f, -96}, spine + Vec2{side * 70.0f, -96}, spine + Vec2{side * 92.0f, -72}}); }, 3, rgb8(220, 176, 80));
+        p.metal(
+            [=](Vec2 q) {
+                return sdPolygon(q, {spine + Vec2{side * 96.0f, -96}, spine + Vec2{side * 70.0f, -96},
+                                     spine + Vec2{side * 92.0f, -72}});
+            },
+            3, rgb8(220, 176, 80));
         Vec2 e = spine + Vec2{side * 30.0f, -62};
         p.glow(e, 16, rgb8(255, 200, 60), 0.7f);
-        p.flat([=](Vec2 q) { return sdPolygon(q, {e + Vec2{-12, -4.0f * side}, e + Vec2{12, 4.0f * side}, e + Vec2{0, 6}}); }, rgb8(255, 230, 120));
+        p.flat(
+            [=](Vec2 q) {
+                return sdPolygon(q, {e + Vec2{-12, -4.0f * side}, e + Vec2{12, 4.0f * side}, e + Vec2{0, 6}});
+            },
+            rgb8(255, 230, 120));
     }
     groundShadow(s.canvas, {s.cx, s.ground - 2}, 70, 8, 0.35f);
     return s.canvas;
@@ -319,15 +415,25 @@ Canvas inkWraith() {
         float d = std::max(std::fabs(q.x - s.cx) - half, q.y - ragged);
         return sdSmoothUnion(std::max(d, top + 30 - q.y), sdCircle(q, {s.cx, top + 42}, 38), 16);
     };
-    p.shapeWith(ghost, 30, [&](Vec2 q) { return mix(rgb8(30, 34, 60), rgb8(8, 8, 14), clamp01((q.y - top) / (bottom - top))); });
+    p.shapeWith(ghost, 30,
+                [&](Vec2 q) { return mix(rgb8(30, 34, 60), rgb8(8, 8, 14), clamp01((q.y - top) / (bottom - top))); });
     for (int i = 0; i < 6; ++i) {
         float x = s.cx - 50 + i * 20.0f, y0 = bottom - 14 + (i % 2) * 8.0f, len = 12 + (i * 7) % 18;
-        p.shape([=](Vec2 q) { return sdSmoothUnion(sdCapsule(q, {x, y0}, {x, y0 + len}, 2.5f, 2), sdCircle(q, {x, y0 + len + 2}, 4), 2); }, 3, rgb8(14, 14, 24));
+        p.shape(
+            [=](Vec2 q) {
+                return sdSmoothUnion(sdCapsule(q, {x, y0}, {x, y0 + len}, 2.5f, 2), sdCircle(q, {x, y0 + len + 2}, 4),
+                                     2);
+            },
+            3, rgb8(14, 14, 24));
     }
     p.eyes({s.cx - 14, top + 40}, {s.cx + 14, top + 40}, 7, rgb8(230, 240, 255), true);
     p.flat([&](Vec2 q) { return sdEllipse(q, {s.cx, top + 64}, 10, 14); }, rgb8(2, 2, 6));
     for (int side = -1; side <= 1; side += 2)
-        p.shape([&](Vec2 q) { return sdCapsule(q, {s.cx + side * 40.0f, top + 80}, {s.cx + side * 92.0f, top + 120}, 12, 5); }, 8, rgb8(20, 22, 40));
+        p.shape(
+            [&](Vec2 q) {
+                return sdCapsule(q, {s.cx + side * 40.0f, top + 80}, {s.cx + side * 92.0f, top + 120}, 12, 5);
+            },
+            8, rgb8(20, 22, 40));
     return s.canvas;
 }
 
@@ -338,32 +444,41 @@ Canvas archiveOwl() {
     const Rgb brown = rgb8(120, 84, 50), cream = rgb8(226, 206, 164);
     const Vec2 body{s.cx, s.ground - 78};
     for (int side = -1; side <= 1; side += 2) {
-        std::vector<Vec2> wing{body + Vec2{side * 40.0f, -40}, body + Vec2{side * 104.0f, -96}, body + Vec2{side * 112.0f, -40},
-                               body + Vec2{side * 92.0f, 10}, body + Vec2{side * 50.0f, 50}};
+        std::vector<Vec2> wing{body + Vec2{side * 40.0f, -40}, body + Vec2{side * 104.0f, -96},
+                               body + Vec2{side * 112.0f, -40}, body + Vec2{side * 92.0f, 10},
+                               body + Vec2{side * 50.0f, 50}};
         if (side > 0) std::reverse(wing.begin(), wing.end());
-        p.shapeWith([&](Vec2 q) { return sdPolygon(q, wing); }, 14, [&](Vec2 q) {
-            float stripe = std::sin((q.x + q.y * 0.4f) * 0.35f);
-            return brown * (0.75f + 0.15f * stripe);
-        });
+        p.shapeWith([&](Vec2 q) { return sdPolygon(q, wing); }, 14,
+                    [&](Vec2 q) {
+                        float stripe = std::sin((q.x + q.y * 0.4f) * 0.35f);
+                        return brown * (0.75f + 0.15f * stripe);
+                    });
     }
-    p.shapeWith([&](Vec2 q) { return sdEllipse(q, body, 58, 74); }, 40, [&](Vec2 q) {
-        float chevron = std::sin((q.y - std::fabs(q.x - s.cx) * 0.6f) * 0.45f);
-        float belly = 1 - smoothstep(20, 50, std::fabs(q.x - s.cx));
-        return mix(brown, cream, belly * 0.8f) * (0.85f + 0.12f * chevron);
-    });
+    p.shapeWith([&](Vec2 q) { return sdEllipse(q, body, 58, 74); }, 40,
+                [&](Vec2 q) {
+                    float chevron = std::sin((q.y - std::fabs(q.x - s.cx) * 0.6f) * 0.45f);
+                    float belly = 1 - smoothstep(20, 50, std::fabs(q.x - s.cx));
+                    return mix(brown, cream, belly * 0.8f) * (0.85f + 0.12f * chevron);
+                });
     Vec2 head{s.cx, body.y - 84};
     for (int side = -1; side <= 1; side += 2)
-        p.polygon({head + Vec2{side * 22.0f, -30}, head + Vec2{side * 50.0f, -66}, head + Vec2{side * 46.0f, -24}}, brown * 0.9f, 6);
+        p.polygon({head + Vec2{side * 22.0f, -30}, head + Vec2{side * 50.0f, -66}, head + Vec2{side * 46.0f, -24}},
+                  brown * 0.9f, 6);
     p.shape([&](Vec2 q) { return sdEllipse(q, head, 52, 44); }, 26, brown);
     for (int side = -1; side <= 1; side += 2)
         p.shape([&](Vec2 q) { return sdCircle(q, head + Vec2{side * 22.0f, 0}, 22); }, 14, cream);
     p.eyes(head + Vec2{-22, 0}, head + Vec2{22, 0}, 11, rgb8(255, 170, 30), true);
     for (int side = -1; side <= 1; side += 2)
         p.flat([&](Vec2 q) { return sdCircle(q, head + Vec2{side * 22.0f, 0}, 5); }, rgb8(20, 10, 4));
-    p.shape([&](Vec2 q) { return sdPolygon(q, {head + Vec2{-7, 12}, head + Vec2{7, 12}, head + Vec2{0, 30}}); }, 4, rgb8(60, 50, 40));
+    p.shape(
+        [&](Vec2 q) {
+            return sdPolygon(q, {head + Vec2{-7, 12}, head + Vec2{7, 12}, head + Vec2{0, 30}});
+        },
+        4, rgb8(60, 50, 40));
     for (int side = -1; side <= 1; side += 2)
         for (int k = -1; k <= 1; ++k)
-            p.limb({s.cx + side * 24.0f, s.ground - 12}, {s.cx + side * 24.0f + k * 8, s.ground - 2}, 3, 2, rgb8(200, 170, 60));
+            p.limb({s.cx + side * 24.0f, s.ground - 12}, {s.cx + side * 24.0f + k * 8, s.ground - 2}, 3, 2,
+                   rgb8(200, 170, 60));
     return s.canvas;
 }
 
@@ -376,7 +491,12 @@ Canvas candleWisp() {
     p.shape([&](Vec2 q) { return sdBox(q, {s.cx, G - 30}, 30, 30, 6); }, 14, rgb8(236, 226, 196));
     for (int i = 0; i < 3; ++i) {
         float x = s.cx - 20 + i * 18.0f, len = 14 + i * 9.0f;
-        p.shape([=](Vec2 q) { return sdSmoothUnion(sdCapsule(q, {x, G - 58}, {x, G - 58 + len}, 4, 4), sdCircle(q, {x, G - 56 + len}, 6), 3); }, 5, rgb8(240, 232, 206));
+        p.shape(
+            [=](Vec2 q) {
+                return sdSmoothUnion(sdCapsule(q, {x, G - 58}, {x, G - 58 + len}, 4, 4),
+                                     sdCircle(q, {x, G - 56 + len}, 6), 3);
+            },
+            5, rgb8(240, 232, 206));
     }
     p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, G - 4}, 44, 8); }, 5, rgb8(200, 190, 160));
     auto flame = [&](float scale) {
@@ -387,7 +507,9 @@ Canvas candleWisp() {
             float tipY = base.y - r * 3.2f;
             float t = clamp01((base.y - q.y) / (base.y - tipY));
             float width = r * (1 - t) * (1 - t * 0.2f) + 2 * std::sin(q.y * 0.15f);
-            return sdSmoothUnion(d, std::max(std::fabs(q.x - s.cx - 6 * std::sin(t * 3)) - width, std::max(q.y - base.y, tipY - q.y)), 10 * scale);
+            return sdSmoothUnion(
+                d, std::max(std::fabs(q.x - s.cx - 6 * std::sin(t * 3)) - width, std::max(q.y - base.y, tipY - q.y)),
+                10 * scale);
         };
     };
     p.flat(flame(1.0f), rgb8(240, 90, 20), 0.95f);
@@ -396,7 +518,11 @@ Canvas candleWisp() {
     p.limb({s.cx, G - 62}, {s.cx, G - 70}, 2, 2, rgb8(40, 30, 20));
     p.flat([&](Vec2 q) { return sdEllipse(q, {s.cx - 14, G - 110}, 5, 8); }, rgb8(70, 20, 10));
     p.flat([&](Vec2 q) { return sdEllipse(q, {s.cx + 14, G - 110}, 5, 8); }, rgb8(70, 20, 10));
-    p.flat([&](Vec2 q) { return std::max(std::fabs(sdCircle(q, {s.cx, G - 100}, 12)) - 2, G - 97 - q.y); }, rgb8(70, 20, 10));
+    p.flat(
+        [&](Vec2 q) {
+            return std::max(std::fabs(sdCircle(q, {s.cx, G - 100}, 12)) - 2, G - 97 - q.y);
+        },
+        rgb8(70, 20, 10));
     return s.canvas;
 }
 
@@ -415,6 +541,11 @@ Canvas censorScribe() {
     l.eyeColour = rgb8(200, 160, 255);
     l.skin = rgb8(200, 180, 170);
     l.weapon = Weapon::Quill;
+    // Thin as a rake, tall, stooping under his hood.
+    l.shoulders = 0.8f;
+    l.headScale = 0.9f;
+    l.lean = 0.03f;
+    l.headDrop = 0.012f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -435,6 +566,11 @@ Canvas grandCensor() {
     l.raisedArm = true;
     l.handGlow = rgb8(170, 90, 255);
     l.eyeColour = rgb8(80, 40, 120);
+    // Broad-shouldered and upright, leaning back from the spell he casts.
+    l.shoulders = 1.12f;
+    l.headScale = 0.94f;
+    l.lean = -0.025f;
+    l.bald = true;
     paintPerson(s.p, l, s.cx, s.ground);
     // Torn pages whirling round him.
     Dice d(77);
@@ -443,7 +579,11 @@ Canvas grandCensor() {
         Vec2 c{s.cx + std::cos(a) * r, s.ground - 150 + std::sin(a) * r * 0.55f};
         float rot = d.range(0, 3.14f), w = d.range(9, 14), h = w * 1.3f;
         Vec2 u{std::cos(rot) * w, std::sin(rot) * w}, v{-std::sin(rot) * h, std::cos(rot) * h};
-        s.p.shape([=](Vec2 q) { return sdPolygon(q, {c - u - v, c + u - v, c + u + v * 0.7f, c - u + v}); }, 3, rgb8(236, 224, 196));
+        s.p.shape(
+            [=](Vec2 q) {
+                return sdPolygon(q, {c - u - v, c + u - v, c + u + v * 0.7f, c - u + v});
+            },
+            3, rgb8(236, 224, 196));
     }
     return s.canvas;
 }

@@ -41,18 +41,18 @@ enum class Drums { None, Soft, March, Battle, Heavy };
 struct Piece {
     float bpm;
     int beatsPerBar;
-    int root;                     // MIDI note of the tonic (melody register)
+    int root;  // MIDI note of the tonic (melody register)
     Scale scale;
-    std::vector<int> introChords; // one chord per intro bar (scale degrees)
-    std::vector<int> chordsA;     // one chord per bar
-    std::vector<int> chordsB;     // the contrasting half (may be empty)
+    std::vector<int> introChords;  // one chord per intro bar (scale degrees)
+    std::vector<int> chordsA;      // one chord per bar
+    std::vector<int> chordsB;      // the contrasting half (may be empty)
     Accompaniment accompaniment;
     Instrument melody, harmony, broken;
     Drums drums;
-    float melodyBusy;             // 0 calm .. 1 busy
+    float melodyBusy;  // 0 calm .. 1 busy
     std::uint32_t seed;
-    float reverb;                 // wet share
-    bool once = false;            // a jingle: no loop, a final chord
+    float reverb;       // wet share
+    bool once = false;  // a jingle: no loop, a final chord
 };
 
 struct Score {
@@ -81,8 +81,10 @@ public:
             for (size_t b = 0; b < chords.size(); ++b) {
                 bool last = cadence && b + 1 == chords.size();
                 accompany(s.body, t + b * bar(), chords[b], false);
-                if (!last) playTune(s.body, t + b * bar(), tune, b, volume);
-                else playCadence(s.body, t + b * bar(), chords[b], volume);
+                if (!last)
+                    playTune(s.body, t + b * bar(), tune, b, volume);
+                else
+                    playCadence(s.body, t + b * bar(), chords[b], volume);
             }
             t += chords.size() * bar();
         };
@@ -121,48 +123,49 @@ private:
         const float bassPitch = pitch(chord) - 24;
         auto tones = chordDegrees(chord);
         switch (piece.accompaniment) {
-        case Accompaniment::Arpeggio: {
-            const int pattern[8] = {0, 1, 2, 3, 2, 1, 2, 1};
-            for (int i = 0; i < n * 2; ++i) {
-                int k = pattern[i % 8];
-                float p = k == 3 ? pitch(chord + 7) - 12 : pitch(tones[k]) - 12;
-                add(out, t + i * b / 2, b / 2, p, 0.28f, piece.broken);
+            case Accompaniment::Arpeggio: {
+                const int pattern[8] = {0, 1, 2, 3, 2, 1, 2, 1};
+                for (int i = 0; i < n * 2; ++i) {
+                    int k = pattern[i % 8];
+                    float p = k == 3 ? pitch(chord + 7) - 12 : pitch(tones[k]) - 12;
+                    add(out, t + i * b / 2, b / 2, p, 0.28f, piece.broken);
+                }
+                add(out, t, bar(), pitch(chord) - 12, 0.16f, piece.harmony);
+                add(out, t, bar(), pitch(chord + 2) - 12, 0.12f, piece.harmony);
+                add(out, t, bar() * 0.9, bassPitch, 0.5f, Instrument::Bass);
+                break;
             }
-            add(out, t, bar(), pitch(chord) - 12, 0.16f, piece.harmony);
-            add(out, t, bar(), pitch(chord + 2) - 12, 0.12f, piece.harmony);
-            add(out, t, bar() * 0.9, bassPitch, 0.5f, Instrument::Bass);
-            break;
-        }
-        case Accompaniment::Pad:
-            for (int k : tones) add(out, t, bar(), pitch(k) - 12, 0.2f, piece.harmony);
-            add(out, t, bar(), bassPitch, 0.45f, Instrument::Bass);
-            for (int i = 0; i < n; i += 2) add(out, t + i * b + b, b, pitch(tones[(i / 2 + 1) % 3]), 0.14f, piece.broken);
-            break;
-        case Accompaniment::March:
-            for (int i = 0; i < n; ++i) {
-                add(out, t + i * b, b * 0.45, i % 2 ? pitch(chord + 4) - 24 : bassPitch, 0.5f, Instrument::Bass);
-                for (int k : tones) add(out, t + i * b + b / 2, b * 0.35, pitch(k) - 12, 0.13f, piece.broken);
-            }
-            for (int k : tones) add(out, t, bar(), pitch(k) - 12, 0.08f, piece.harmony);
-            break;
-        case Accompaniment::Waltz:
-            add(out, t, b * 0.9, bassPitch, 0.5f, Instrument::Bass);
-            for (int i = 1; i < n; ++i)
-                for (int k : tones) add(out, t + i * b, b * 0.5, pitch(k) - 12, 0.14f, piece.broken);
-            for (int k : tones) add(out, t, bar(), pitch(k), 0.07f, piece.harmony);
-            break;
-        case Accompaniment::Drive:
-            for (int i = 0; i < n * 2; ++i)
-                add(out, t + i * b / 2, b * 0.42, i % 4 == 3 ? bassPitch + 12 : bassPitch, 0.55f, Instrument::Bass);
-            for (int k : tones) add(out, t, bar() * 0.98, pitch(k) - 12, 0.16f, piece.harmony);
-            if (intro || (dice.next() & 1))
-                for (int k : tones) add(out, t + (n - 1) * b, b * 0.5, pitch(k), 0.14f, piece.broken);
-            break;
-        case Accompaniment::Hymn:
-            for (int k : tones) add(out, t, bar(), pitch(k) - 12, 0.2f, piece.harmony);
-            add(out, t, bar(), bassPitch, 0.4f, piece.harmony);
-            add(out, t, bar(), bassPitch, 0.35f, Instrument::Bass);
-            break;
+            case Accompaniment::Pad:
+                for (int k : tones) add(out, t, bar(), pitch(k) - 12, 0.2f, piece.harmony);
+                add(out, t, bar(), bassPitch, 0.45f, Instrument::Bass);
+                for (int i = 0; i < n; i += 2)
+                    add(out, t + i * b + b, b, pitch(tones[(i / 2 + 1) % 3]), 0.14f, piece.broken);
+                break;
+            case Accompaniment::March:
+                for (int i = 0; i < n; ++i) {
+                    add(out, t + i * b, b * 0.45, i % 2 ? pitch(chord + 4) - 24 : bassPitch, 0.5f, Instrument::Bass);
+                    for (int k : tones) add(out, t + i * b + b / 2, b * 0.35, pitch(k) - 12, 0.13f, piece.broken);
+                }
+                for (int k : tones) add(out, t, bar(), pitch(k) - 12, 0.08f, piece.harmony);
+                break;
+            case Accompaniment::Waltz:
+                add(out, t, b * 0.9, bassPitch, 0.5f, Instrument::Bass);
+                for (int i = 1; i < n; ++i)
+                    for (int k : tones) add(out, t + i * b, b * 0.5, pitch(k) - 12, 0.14f, piece.broken);
+                for (int k : tones) add(out, t, bar(), pitch(k), 0.07f, piece.harmony);
+                break;
+            case Accompaniment::Drive:
+                for (int i = 0; i < n * 2; ++i)
+                    add(out, t + i * b / 2, b * 0.42, i % 4 == 3 ? bassPitch + 12 : bassPitch, 0.55f, Instrument::Bass);
+                for (int k : tones) add(out, t, bar() * 0.98, pitch(k) - 12, 0.16f, piece.harmony);
+                if (intro || (dice.next() & 1))
+                    for (int k : tones) add(out, t + (n - 1) * b, b * 0.5, pitch(k), 0.14f, piece.broken);
+                break;
+            case Accompaniment::Hymn:
+                for (int k : tones) add(out, t, bar(), pitch(k) - 12, 0.2f, piece.harmony);
+                add(out, t, bar(), bassPitch, 0.4f, piece.harmony);
+                add(out, t, bar(), bassPitch, 0.35f, Instrument::Bass);
+                break;
         }
         drums(out, t, intro);
         if (intro && piece.accompaniment == Accompaniment::Drive)
@@ -173,29 +176,31 @@ private:
         const int n = piece.beatsPerBar;
         const double b = beat;
         switch (piece.drums) {
-        case Drums::None: break;
-        case Drums::Soft:
-            add(out, t, 0.1, 40, 0.35f, Instrument::Kick);
-            for (int i = 0; i < n; ++i) add(out, t + i * b + b / 2, 0.05, 80, 0.08f, Instrument::HiHat);
-            break;
-        case Drums::March:
-            for (int i = 0; i < n; ++i) {
-                add(out, t + i * b, 0.1, 60, i % 2 ? 0.35f : 0.2f, Instrument::Snare);
-                if (i == n - 1) add(out, t + i * b + b / 2, 0.1, 60, 0.18f, Instrument::Snare);
-            }
-            add(out, t, 0.1, 40, 0.4f, Instrument::Kick);
-            break;
-        case Drums::Battle:
-        case Drums::Heavy:
-            for (int i = 0; i < n; ++i) {
-                if (i % 2 == 0) add(out, t + i * b, 0.1, 40, 0.6f, Instrument::Kick);
-                else add(out, t + i * b, 0.1, 60, 0.42f, Instrument::Snare);
-                add(out, t + i * b + b / 2, 0.05, 80, 0.12f, Instrument::HiHat);
-                add(out, t + i * b, 0.05, 80, 0.08f, Instrument::HiHat);
-            }
-            if (piece.drums == Drums::Heavy || intro)
-                add(out, t, bar() * 0.5, pitch(0) - 24, 0.5f, Instrument::Timpani);
-            break;
+            case Drums::None: break;
+            case Drums::Soft:
+                add(out, t, 0.1, 40, 0.35f, Instrument::Kick);
+                for (int i = 0; i < n; ++i) add(out, t + i * b + b / 2, 0.05, 80, 0.08f, Instrument::HiHat);
+                break;
+            case Drums::March:
+                for (int i = 0; i < n; ++i) {
+                    add(out, t + i * b, 0.1, 60, i % 2 ? 0.35f : 0.2f, Instrument::Snare);
+                    if (i == n - 1) add(out, t + i * b + b / 2, 0.1, 60, 0.18f, Instrument::Snare);
+                }
+                add(out, t, 0.1, 40, 0.4f, Instrument::Kick);
+                break;
+            case Drums::Battle:
+            case Drums::Heavy:
+                for (int i = 0; i < n; ++i) {
+                    if (i % 2 == 0)
+                        add(out, t + i * b, 0.1, 40, 0.6f, Instrument::Kick);
+                    else
+                        add(out, t + i * b, 0.1, 60, 0.42f, Instrument::Snare);
+                    add(out, t + i * b + b / 2, 0.05, 80, 0.12f, Instrument::HiHat);
+                    add(out, t + i * b, 0.05, 80, 0.08f, Instrument::HiHat);
+                }
+                if (piece.drums == Drums::Heavy || intro)
+                    add(out, t, bar() * 0.5, pitch(0) - 24, 0.5f, Instrument::Timpani);
+                break;
         }
     }
 
@@ -256,18 +261,22 @@ private:
     std::vector<float> pickRhythm(int beats, bool phraseEnd, int variant) {
         if (phraseEnd) return beats == 3 ? std::vector<float>{1, 2} : std::vector<float>{1, 1, 2};
         if (beats == 3) {
-            static const std::vector<std::vector<float>> waltz = {{2, 1}, {1, 1, 1}, {1.5f, 0.5f, 1}, {3}, {1, 0.5f, 0.5f, 1}};
+            static const std::vector<std::vector<float>> waltz = {
+                {2, 1}, {1, 1, 1}, {1.5f, 0.5f, 1}, {3}, {1, 0.5f, 0.5f, 1}};
             return waltz[dice.below(int(waltz.size()))];
         }
-        static const std::vector<std::vector<float>> calm = {{2, 2}, {3, 1}, {1, 1, 2}, {2, 1, 1}, {4}, {1.5f, 0.5f, 2}};
+        static const std::vector<std::vector<float>> calm = {{2, 2},    {3, 1}, {1, 1, 2},
+                                                             {2, 1, 1}, {4},    {1.5f, 0.5f, 2}};
         static const std::vector<std::vector<float>> busy = {
-            {1, 1, 1, 1}, {0.5f, 0.5f, 1, 2}, {1.5f, 0.5f, 1, 1}, {1, 0.5f, 0.5f, 1, 1}, {0.5f, 0.5f, 0.5f, 0.5f, 2}, {2, 1, 1}};
+            {1, 1, 1, 1},          {0.5f, 0.5f, 1, 2},          {1.5f, 0.5f, 1, 1},
+            {1, 0.5f, 0.5f, 1, 1}, {0.5f, 0.5f, 0.5f, 0.5f, 2}, {2, 1, 1}};
         bool isBusy = dice.unit() < piece.melodyBusy + variant * 0.1f;
         const auto& set = isBusy ? busy : calm;
         return set[dice.below(int(set.size()))];
     }
 
-    void playTune(std::vector<Note>& out, double barStart, const std::vector<float>& tune, size_t barIndex, float volume) {
+    void playTune(std::vector<Note>& out, double barStart, const std::vector<float>& tune, size_t barIndex,
+                  float volume) {
         // Find where bar `barIndex` begins in the tune.
         double beats = 0, want = double(barIndex) * piece.beatsPerBar;
         for (size_t i = 0; i + 1 < tune.size(); i += 2) {
@@ -295,63 +304,259 @@ using A = Accompaniment;
 
 Piece pieceFor(int number) {
     switch (number) {
-    case 1:  // title: the castle under the moon, grand and a little sad
-        return {80, 4, 62, kMinor, {0, 5}, {0, 5, 2, 6, 0, 3, 4, 4}, {5, 6, 2, 5, 3, 4, 0, 4},
-                A::Arpeggio, I::Flute, I::Strings, I::Harp, Drums::None, 0.2f, 101, 0.35f};
-    case 2:  // title menu: quiet harp
-        return {90, 4, 65, kMajor, {}, {0, 3, 4, 0, 5, 3, 1, 4}, {}, A::Arpeggio, I::Flute, I::Pad, I::Harp,
-                Drums::None, 0.15f, 202, 0.35f};
-    case 3:  // hideout: a warm waltz among friends
-        return {104, 3, 67, kMajor, {}, {0, 3, 4, 0, 5, 1, 4, 0}, {3, 0, 5, 4, 3, 0, 1, 4}, A::Waltz, I::Oboe,
-                I::Strings, I::Lute, Drums::None, 0.4f, 303, 0.25f};
-    case 4:  // victory
-        return {132, 4, 60, kMajor, {}, {4, 0}, {}, A::March, I::Brass, I::Strings, I::Brass, Drums::March,
-                0.6f, 404, 0.25f, true};
-    case 5:  // level-up
-        return {150, 4, 67, kMajor, {}, {4, 0}, {}, A::Arpeggio, I::Bell, I::Pad, I::Harp, Drums::None, 0.8f,
-                505, 0.3f, true};
-    case 6:  // game over
-        return {60, 4, 57, kMinor, {}, {3, 0}, {}, A::Pad, I::Oboe, I::Strings, I::Harp, Drums::None, 0.0f,
-                606, 0.45f, true};
-    case 11:  // floor 1: grey granite halls, watchful
-        return {84, 4, 57, kMinor, {}, {0, 0, 5, 5, 3, 3, 4, 4}, {5, 3, 0, 4, 5, 6, 4, 4}, A::Pad, I::Oboe, I::Pad,
-                I::Harp, Drums::Soft, 0.2f, 1101, 0.4f};
-    case 12:  // floor 2: the barracks, a grim march
-        return {104, 4, 62, kDorian, {}, {0, 0, 6, 6, 0, 3, 4, 0}, {3, 3, 0, 0, 6, 3, 4, 4}, A::March, I::Brass,
-                I::Strings, I::Lute, Drums::March, 0.35f, 1201, 0.25f};
-    case 13:  // floor 3: the library, hushed and curious
-        return {88, 3, 64, kMinor, {}, {0, 3, 6, 2, 5, 1, 4, 4}, {3, 0, 5, 4, 3, 6, 4, 0}, A::Waltz, I::Flute,
-                I::Pad, I::Harp, Drums::None, 0.35f, 1301, 0.45f};
-    case 14:  // floor 4: gardens and water, green and bright
-        return {92, 4, 65, kLydian, {}, {0, 1, 0, 1, 5, 3, 4, 4}, {3, 4, 0, 5, 3, 1, 4, 4}, A::Arpeggio, I::Flute,
-                I::Pad, I::Harp, Drums::None, 0.4f, 1401, 0.4f};
-    case 15:  // floor 5: the royal quarters, a courtly minuet
-        return {108, 3, 70, kMajor, {}, {0, 4, 5, 1, 3, 0, 1, 4}, {5, 2, 3, 0, 1, 4, 0, 4}, A::Waltz, I::Oboe,
-                I::Strings, I::Lute, Drums::None, 0.5f, 1501, 0.3f};
-    case 16:  // floor 6: the throne hall, dark organ and voices
-        return {72, 4, 60, kHarmonic, {}, {0, 5, 3, 4, 0, 5, 1, 4}, {5, 3, 0, 4, 5, 1, 4, 4}, A::Hymn, I::Choir,
-                I::Organ, I::Bell, Drums::None, 0.15f, 1601, 0.5f};
-    case 21:  // battle
-        return {150, 4, 64, kMinor, {0, 0}, {0, 0, 5, 6, 0, 0, 3, 4}, {5, 6, 0, 0, 3, 4, 4, 4}, A::Drive, I::Brass,
-                I::Strings, I::Brass, Drums::Battle, 0.65f, 2101, 0.2f};
-    case 22:  // elite battle: faster, harder
-        return {160, 4, 66, kHarmonic, {0, 4}, {0, 5, 0, 4, 3, 5, 1, 4}, {5, 4, 3, 4, 5, 6, 4, 4}, A::Drive,
-                I::Brass, I::Strings, I::Brass, Drums::Heavy, 0.7f, 2201, 0.2f};
-    case 23:  // boss
-        return {120, 4, 62, kHarmonic, {0, 4}, {0, 5, 3, 4, 0, 5, 1, 4}, {3, 3, 0, 0, 5, 1, 4, 4}, A::Drive,
-                I::Organ, I::Choir, I::Brass, Drums::Heavy, 0.6f, 2301, 0.3f};
-    case 24:  // the tyrant
-        return {150, 4, 60, kHarmonic, {0, 0, 5, 4}, {0, 5, 1, 4, 0, 3, 4, 4}, {5, 5, 3, 3, 1, 1, 4, 4}, A::Drive,
-                I::Choir, I::Organ, I::Brass, Drums::Heavy, 0.55f, 2401, 0.35f};
-    case 25:  // ending text: looking back on the climb
-        return {84, 4, 60, kMajor, {}, {0, 5, 3, 4, 0, 5, 1, 4}, {3, 4, 2, 5, 3, 0, 1, 4}, A::Arpeggio, I::Flute,
-                I::Strings, I::Harp, Drums::None, 0.25f, 2501, 0.45f};
-    case 26:  // story: sombre
-        return {70, 4, 55, kMinor, {}, {0, 5, 3, 4, 0, 5, 6, 4}, {3, 0, 5, 4, 3, 6, 4, 4}, A::Pad, I::Oboe, I::Pad,
-                I::Harp, Drums::None, 0.1f, 2601, 0.5f};
-    case 27:  // epilogue: morning after the uprising
-        return {96, 4, 65, kMajor, {}, {0, 3, 0, 4, 5, 3, 1, 4}, {3, 4, 5, 0, 3, 4, 0, 0}, A::Arpeggio, I::Oboe,
-                I::Strings, I::Harp, Drums::Soft, 0.35f, 2701, 0.4f};
+        case 1:  // title: the castle under the moon, grand and a little sad
+            return {80,
+                    4,
+                    62,
+                    kMinor,
+                    {0, 5},
+                    {0, 5, 2, 6, 0, 3, 4, 4},
+                    {5, 6, 2, 5, 3, 4, 0, 4},
+                    A::Arpeggio,
+                    I::Flute,
+                    I::Strings,
+                    I::Harp,
+                    Drums::None,
+                    0.2f,
+                    101,
+                    0.35f};
+        case 2:  // title menu: quiet harp
+            return {90,    4,           65,       kMajor, {},      {0, 3, 4, 0, 5, 3, 1, 4},
+                    {},    A::Arpeggio, I::Flute, I::Pad, I::Harp, Drums::None,
+                    0.15f, 202,         0.35f};
+        case 3:  // hideout: a warm waltz among friends
+            return {104,
+                    3,
+                    67,
+                    kMajor,
+                    {},
+                    {0, 3, 4, 0, 5, 1, 4, 0},
+                    {3, 0, 5, 4, 3, 0, 1, 4},
+                    A::Waltz,
+                    I::Oboe,
+                    I::Strings,
+                    I::Lute,
+                    Drums::None,
+                    0.4f,
+                    303,
+                    0.25f};
+        case 4:  // victory
+            return {132,      4,          60,       kMajor,       {},   {4, 0}, {},    A::March,
+                    I::Brass, I::Strings, I::Brass, Drums::March, 0.6f, 404,    0.25f, true};
+        case 5:  // level-up
+            return {150,     4,      67,      kMajor,      {},   {4, 0}, {},   A::Arpeggio,
+                    I::Bell, I::Pad, I::Harp, Drums::None, 0.8f, 505,    0.3f, true};
+        case 6:  // game over
+            return {60,      4,          57,      kMinor,      {},   {3, 0}, {},    A::Pad,
+                    I::Oboe, I::Strings, I::Harp, Drums::None, 0.0f, 606,    0.45f, true};
+        case 11:  // floor 1: grey granite halls, watchful
+            return {84,
+                    4,
+                    57,
+                    kMinor,
+                    {},
+                    {0, 0, 5, 5, 3, 3, 4, 4},
+                    {5, 3, 0, 4, 5, 6, 4, 4},
+                    A::Pad,
+                    I::Oboe,
+                    I::Pad,
+                    I::Harp,
+                    Drums::Soft,
+                    0.2f,
+                    1101,
+                    0.4f};
+        case 12:  // floor 2: the barracks, a grim march
+            return {104,
+                    4,
+                    62,
+                    kDorian,
+                    {},
+                    {0, 0, 6, 6, 0, 3, 4, 0},
+                    {3, 3, 0, 0, 6, 3, 4, 4},
+                    A::March,
+                    I::Brass,
+                    I::Strings,
+                    I::Lute,
+                    Drums::March,
+                    0.35f,
+                    1201,
+                    0.25f};
+        case 13:  // floor 3: the library, hushed and curious
+            return {88,
+                    3,
+                    64,
+                    kMinor,
+                    {},
+                    {0, 3, 6, 2, 5, 1, 4, 4},
+                    {3, 0, 5, 4, 3, 6, 4, 0},
+                    A::Waltz,
+                    I::Flute,
+                    I::Pad,
+                    I::Harp,
+                    Drums::None,
+                    0.35f,
+                    1301,
+                    0.45f};
+        case 14:  // floor 4: gardens and water, green and bright
+            return {92,
+                    4,
+                    65,
+                    kLydian,
+                    {},
+                    {0, 1, 0, 1, 5, 3, 4, 4},
+                    {3, 4, 0, 5, 3, 1, 4, 4},
+                    A::Arpeggio,
+                    I::Flute,
+                    I::Pad,
+                    I::Harp,
+                    Drums::None,
+                    0.4f,
+                    1401,
+                    0.4f};
+        case 15:  // floor 5: the royal quarters, a courtly minuet
+            return {108,
+                    3,
+                    70,
+                    kMajor,
+                    {},
+                    {0, 4, 5, 1, 3, 0, 1, 4},
+                    {5, 2, 3, 0, 1, 4, 0, 4},
+                    A::Waltz,
+                    I::Oboe,
+                    I::Strings,
+                    I::Lute,
+                    Drums::None,
+                    0.5f,
+                    1501,
+                    0.3f};
+        case 16:  // floor 6: the throne hall, dark organ and voices
+            return {72,
+                    4,
+                    60,
+                    kHarmonic,
+                    {},
+                    {0, 5, 3, 4, 0, 5, 1, 4},
+                    {5, 3, 0, 4, 5, 1, 4, 4},
+                    A::Hymn,
+                    I::Choir,
+                    I::Organ,
+                    I::Bell,
+                    Drums::None,
+                    0.15f,
+                    1601,
+                    0.5f};
+        case 21:  // battle
+            return {150,
+                    4,
+                    64,
+                    kMinor,
+                    {0, 0},
+                    {0, 0, 5, 6, 0, 0, 3, 4},
+                    {5, 6, 0, 0, 3, 4, 4, 4},
+                    A::Drive,
+                    I::Brass,
+                    I::Strings,
+                    I::Brass,
+                    Drums::Battle,
+                    0.65f,
+                    2101,
+                    0.2f};
+        case 22:  // elite battle: faster, harder
+            return {160,
+                    4,
+                    66,
+                    kHarmonic,
+                    {0, 4},
+                    {0, 5, 0, 4, 3, 5, 1, 4},
+                    {5, 4, 3, 4, 5, 6, 4, 4},
+                    A::Drive,
+                    I::Brass,
+                    I::Strings,
+                    I::Brass,
+                    Drums::Heavy,
+                    0.7f,
+                    2201,
+                    0.2f};
+        case 23:  // boss
+            return {120,
+                    4,
+                    62,
+                    kHarmonic,
+                    {0, 4},
+                    {0, 5, 3, 4, 0, 5, 1, 4},
+                    {3, 3, 0, 0, 5, 1, 4, 4},
+                    A::Drive,
+                    I::Organ,
+                    I::Choir,
+                    I::Brass,
+                    Drums::Heavy,
+                    0.6f,
+                    2301,
+                    0.3f};
+        case 24:  // the tyrant
+            return {150,
+                    4,
+                    60,
+                    kHarmonic,
+                    {0, 0, 5, 4},
+                    {0, 5, 1, 4, 0, 3, 4, 4},
+                    {5, 5, 3, 3, 1, 1, 4, 4},
+                    A::Drive,
+                    I::Choir,
+                    I::Organ,
+                    I::Brass,
+                    Drums::Heavy,
+                    0.55f,
+                    2401,
+                    0.35f};
+        case 25:  // ending text: looking back on the climb
+            return {84,
+                    4,
+                    60,
+                    kMajor,
+                    {},
+                    {0, 5, 3, 4, 0, 5, 1, 4},
+                    {3, 4, 2, 5, 3, 0, 1, 4},
+                    A::Arpeggio,
+                    I::Flute,
+                    I::Strings,
+                    I::Harp,
+                    Drums::None,
+                    0.25f,
+                    2501,
+                    0.45f};
+        case 26:  // story: sombre
+            return {70,
+                    4,
+                    55,
+                    kMinor,
+                    {},
+                    {0, 5, 3, 4, 0, 5, 6, 4},
+                    {3, 0, 5, 4, 3, 6, 4, 4},
+                    A::Pad,
+                    I::Oboe,
+                    I::Pad,
+                    I::Harp,
+                    Drums::None,
+                    0.1f,
+                    2601,
+                    0.5f};
+        case 27:  // epilogue: morning after the uprising
+            return {96,
+                    4,
+                    65,
+                    kMajor,
+                    {},
+                    {0, 3, 0, 4, 5, 3, 1, 4},
+                    {3, 4, 5, 0, 3, 4, 0, 0},
+                    A::Arpeggio,
+                    I::Oboe,
+                    I::Strings,
+                    I::Harp,
+                    Drums::Soft,
+                    0.35f,
+                    2701,
+                    0.4f};
     }
     throw std::runtime_error("no piece with music number " + std::to_string(number));
 }
@@ -360,10 +565,10 @@ Piece pieceFor(int number) {
 
 std::vector<MusicFile> musicCatalogue() {
     static const int numbers[] = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26, 27};
-    static const char* files[] = {"title.ogg",  "menu.ogg",   "hideout.ogg", "victory.ogg", "levelup.ogg",
-                                  "gameover.ogg", "floor1.ogg", "floor2.ogg", "floor3.ogg", "floor4.ogg",
-                                  "floor5.ogg", "floor6.ogg", "battle.ogg",  "battle_elite.ogg", "boss.ogg",
-                                  "final_boss.ogg", "ending.ogg", "story.ogg", "epilogue.ogg"};
+    static const char* files[] = {"title.ogg",      "menu.ogg",   "hideout.ogg", "victory.ogg",      "levelup.ogg",
+                                  "gameover.ogg",   "floor1.ogg", "floor2.ogg",  "floor3.ogg",       "floor4.ogg",
+                                  "floor5.ogg",     "floor6.ogg", "battle.ogg",  "battle_elite.ogg", "boss.ogg",
+                                  "final_boss.ogg", "ending.ogg", "story.ogg",   "epilogue.ogg"};
     std::vector<MusicFile> out;
     for (size_t i = 0; i < std::size(numbers); ++i) {
         Piece p = pieceFor(numbers[i]);

@@ -8,10 +8,10 @@
 namespace artgen {
 
 struct MusicFile {
-    int number;           // row of the music table
-    std::string file;     // under bgm/
-    int loopStartMs;      // where looping playback jumps back to (0: the start)
-    bool once;            // a jingle played once
+    int number;        // row of the music table
+    std::string file;  // under bgm/
+    int loopStartMs;   // where looping playback jumps back to (0: the start)
+    bool once;         // a jingle played once
 };
 
 // Every piece, in music-table order.

@@ -16,12 +16,11 @@ inline std::uint32_t hash32(std::uint32_t x) {
     return x;
 }
 inline std::uint32_t hash2(int x, int y, std::uint32_t seed = 0) {
-    return hash32(static_cast<std::uint32_t>(x) * 0x9e3779b1U ^ hash32(static_cast<std::uint32_t>(y) + seed * 0x85ebca6bU));
+    return hash32(static_cast<std::uint32_t>(x) * 0x9e3779b1U ^
+                  hash32(static_cast<std::uint32_t>(y) + seed * 0x85ebca6bU));
 }
 // A value in 0..1 for a lattice point.
-inline float hashUnit(int x, int y, std::uint32_t seed = 0) {
-    return (hash2(x, y, seed) & 0xffffff) / float(0xffffff);
-}
+inline float hashUnit(int x, int y, std::uint32_t seed = 0) { return (hash2(x, y, seed) & 0xffffff) / float(0xffffff); }
 
 // Smooth value noise in 0..1.
 inline float valueNoise(float x, float y, std::uint32_t seed = 0) {

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 bool usableName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
     if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) return false;
-    return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; });
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; });
 }
 
 std::string withExtension(std::string name) {
@@ -48,9 +49,12 @@ void readArtBrief(const fs::path& path, std::map<std::string, std::string>& mons
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.rfind("#", 0) == 0) {
-            if (line.find("monster/") != std::string::npos) section = &monsters;
-            else if (line.find("event/") != std::string::npos) section = &events;
-            else if (line.rfind("## ", 0) == 0) section = nullptr;
+            if (line.find("monster/") != std::string::npos)
+                section = &monsters;
+            else if (line.find("event/") != std::string::npos)
+                section = &events;
+            else if (line.rfind("## ", 0) == 0)
+                section = nullptr;
             continue;
         }
         std::smatch m;

@@ -17,6 +17,17 @@ void writeMapTiles(const std::string& path, int floor);
 void writeFramePictures(const std::string& dataDir);
 void writeTitlePicture(const std::string& dataDir);
 
+// image/tool/N.png: the list icon of each tool (kind 4) of the content's item
+// table, chosen by the words of its name.
+struct ToolName {
+    int number;        // item number
+    std::string name;  // as the table writes it (UTF-8)
+};
+std::vector<ToolName> readToolNames(const std::string& contentDir);
+// Paints the icon of the tool called `name` on a 16k x 16k canvas.
+void paintToolIcon(Canvas& c, float k, const std::string& name);
+void writeToolIcons(const std::string& dataDir, const std::string& contentDir);
+
 // monster/NAME and image/event/NAME: one picture per name; `description` is
 // the art brief's line for it (may be empty).
 // A picture by file name; the description chooses the look of names the

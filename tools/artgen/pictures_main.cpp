@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     for (int floor = 1; floor <= kFloorCount; ++floor) jobs.push_back([=] { writeFloorPictures(data, floor); });
     jobs.push_back([=] { writeFramePictures(data); });
     jobs.push_back([=] { writeTitlePicture(data); });
+    jobs.push_back([=] { writeToolIcons(data, content); });
     PictureList wanted = readPictureRequests(content);
     for (const auto& m : wanted.monsters)
         jobs.push_back([=] { writeMonsterPicture(data + "/monster/" + m.file, m.file, m.description); });
@@ -47,8 +48,10 @@ int main(int argc, char** argv) {
             for (int y = 0; y < sheet.height(); ++y)
                 for (int x = 0; x < sheet.width(); ++x) sheet.set(x, y, rgb8(60, 58, 64));
             for (size_t i = 0; i < list.size(); ++i) {
-                Canvas c = monsters ? monsterPicture(list[i].file, list[i].description) : eventPicture(list[i].file, list[i].description);
-                sheet.draw(c, int(i % across) * cell + (cell - c.width()) / 2, int(i / across) * cell + cell - c.height());
+                Canvas c = monsters ? monsterPicture(list[i].file, list[i].description)
+                                    : eventPicture(list[i].file, list[i].description);
+                sheet.draw(c, int(i % across) * cell + (cell - c.width()) / 2,
+                           int(i / across) * cell + cell - c.height());
             }
             writePng(preview + "/" + file, sheet);
         };
@@ -60,7 +63,8 @@ int main(int argc, char** argv) {
             int rows = int(wanted.monsters.size() + across - 1) / across;
             Canvas sheet(across * 320, std::max(rows, 1) * 320);
             std::vector<Canvas> corridors;
-            for (int floor = 1; floor <= kFloorCount; ++floor) corridors.push_back(renderCorridorPreview(floorTheme(floor)));
+            for (int floor = 1; floor <= kFloorCount; ++floor)
+                corridors.push_back(renderCorridorPreview(floorTheme(floor)));
             for (size_t i = 0; i < wanted.monsters.size(); ++i) {
                 int ox = int(i % across) * 320, oy = int(i / across) * 320;
                 sheet.draw(corridors[i % kFloorCount], ox, oy);
@@ -70,6 +74,19 @@ int main(int argc, char** argv) {
             writePng(preview + "/battles.png", sheet);
         });
         jobs.push_back([=] { sheetOf(wanted.events, "events.png", false); });
+        // The tools' icons four times their size, in table order.
+        jobs.push_back([=] {
+            std::vector<ToolName> tools = readToolNames(content);
+            Canvas sheet(std::max<int>(int(tools.size()), 1) * 72, 72);
+            for (int y = 0; y < sheet.height(); ++y)
+                for (int x = 0; x < sheet.width(); ++x) sheet.set(x, y, rgb8(22, 26, 58));
+            for (size_t i = 0; i < tools.size(); ++i) {
+                Canvas icon(64, 64);
+                paintToolIcon(icon, 4, tools[i].name);
+                sheet.draw(icon, int(i) * 72 + 4, 4);
+            }
+            writePng(preview + "/tools.png", sheet);
+        });
     }
 
     // Two workers: the build machine has two cores. Each job writes its own
@@ -94,7 +111,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "artgen_pictures: %s\n", failure.c_str());
         return 1;
     }
-    std::printf("artgen_pictures: %zu monster and %zu event pictures\n", wanted.monsters.size(),
-                wanted.events.size());
+    std::printf("artgen_pictures: %zu monster and %zu event pictures\n", wanted.monsters.size(), wanted.events.size());
     return 0;
 }

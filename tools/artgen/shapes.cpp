@@ -9,7 +9,7 @@ float sdPolygon(Vec2 p, const std::vector<Vec2>& poly) {
         Vec2 e = poly[j] - poly[i], w = p - poly[i];
         Vec2 q = w - e * std::clamp(dot(w, e) / std::max(dot(e, e), 1e-9f), 0.0f, 1.0f);
         d = std::min(d, dot(q, q));
-        bool c1 = p.y >= poly[i].y, c2 = p.y < poly[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= poly[i].y, c2 = p.y<poly[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
     }
     return sign * std::sqrt(d);

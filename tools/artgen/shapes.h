@@ -82,7 +82,8 @@ void paintSolid(Canvas& c, Box b, const Sdf& sdf, float bevel, const std::functi
                 const Lighting& light = Lighting{}, float outline = 1.2f);
 inline void paintSolid(Canvas& c, Box b, const Sdf& sdf, float bevel, Rgb albedo, const Lighting& light = Lighting{},
                        float outline = 1.2f) {
-    paintSolid(c, b, sdf, bevel, [albedo](Vec2) { return albedo; }, light, outline);
+    paintSolid(
+        c, b, sdf, bevel, [albedo](Vec2) { return albedo; }, light, outline);
 }
 
 // A dark soft edge around everything already painted (alpha-based), so that a

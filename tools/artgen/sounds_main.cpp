@@ -16,7 +16,6 @@
 
 using namespace artgen;
 
-
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: artgen_sounds DATA_DIR LOOP_FILE\n");

@@ -35,11 +35,14 @@ inline float fastCos(float phase) { return fastSin(phase + kTwoPi / 4); }
 // Attack, decay to a sustain level, release after the key is let go.
 float adsr(float t, float held, float attack, float decay, float sustain, float release) {
     float level;
-    if (t < attack) level = t / attack;
-    else if (t < attack + decay) level = 1 - (1 - sustain) * (t - attack) / decay;
-    else level = sustain;
+    if (t < attack)
+        level = t / attack;
+    else if (t < attack + decay)
+        level = 1 - (1 - sustain) * (t - attack) / decay;
+    else
+        level = sustain;
     if (t > held) {
-        float atRelease = held < attack ? held / attack
+        float atRelease = held < attack           ? held / attack
                           : held < attack + decay ? 1 - (1 - sustain) * (held - attack) / decay
                                                   : sustain;
         float r = (t - held) / release;
@@ -85,15 +88,15 @@ float smoothStepRamp(float t) { return std::min(1.0f, t / 0.3f); }
 
 float tailOf(Instrument i) {
     switch (i) {
-    case Instrument::Harp: return 1.4f;
-    case Instrument::Lute: return 0.9f;
-    case Instrument::Pad: return 1.2f;
-    case Instrument::Strings: return 0.8f;
-    case Instrument::Choir: return 1.0f;
-    case Instrument::Bell: return 2.0f;
-    case Instrument::Timpani: return 1.2f;
-    case Instrument::Bass: return 0.4f;
-    default: return 0.3f;
+        case Instrument::Harp: return 1.4f;
+        case Instrument::Lute: return 0.9f;
+        case Instrument::Pad: return 1.2f;
+        case Instrument::Strings: return 0.8f;
+        case Instrument::Choir: return 1.0f;
+        case Instrument::Bell: return 2.0f;
+        case Instrument::Timpani: return 1.2f;
+        case Instrument::Bass: return 0.4f;
+        default: return 0.3f;
     }
 }
 
@@ -116,28 +119,57 @@ void renderNote(std::vector<float>& out, const Note& note, size_t wrap) {
     // Vibrato: depth and rate of the instruments that sing.
     float vibDepth = 0, vibRate = 5;
     switch (note.instrument) {
-    case Instrument::Strings: vibDepth = 0.004f; vibRate = 5.5f; break;
-    case Instrument::Flute: vibDepth = 0.006f; break;
-    case Instrument::Oboe: vibDepth = 0.005f; vibRate = 5.5f; break;
-    case Instrument::Choir: vibDepth = 0.005f; vibRate = 4.8f; break;
-    default: break;
+        case Instrument::Strings:
+            vibDepth = 0.004f;
+            vibRate = 5.5f;
+            break;
+        case Instrument::Flute: vibDepth = 0.006f; break;
+        case Instrument::Oboe:
+            vibDepth = 0.005f;
+            vibRate = 5.5f;
+            break;
+        case Instrument::Choir:
+            vibDepth = 0.005f;
+            vibRate = 4.8f;
+            break;
+        default: break;
     }
     // Up to three exponential decays per instrument (rates per second),
     // stepped once per sample instead of computed.
     float rate1 = 0, rate2 = 0, rate3 = 0;
     switch (note.instrument) {
-    case Instrument::Harp: rate1 = 2.2f; rate2 = 8; break;
-    case Instrument::Lute: rate1 = 4.5f; rate2 = 10; break;
-    case Instrument::Bell: rate1 = 1.6f; rate2 = 3; break;
-    case Instrument::Bass: rate1 = 6; break;
-    case Instrument::Kick: rate1 = 30; rate2 = 9; break;
-    case Instrument::Snare: rate1 = 25; rate2 = 16; break;
-    case Instrument::HiHat: rate1 = 60; break;
-    case Instrument::Timpani: rate1 = 2.5f; rate2 = 4; rate3 = 30; break;
-    default: break;
+        case Instrument::Harp:
+            rate1 = 2.2f;
+            rate2 = 8;
+            break;
+        case Instrument::Lute:
+            rate1 = 4.5f;
+            rate2 = 10;
+            break;
+        case Instrument::Bell:
+            rate1 = 1.6f;
+            rate2 = 3;
+            break;
+        case Instrument::Bass: rate1 = 6; break;
+        case Instrument::Kick:
+            rate1 = 30;
+            rate2 = 9;
+            break;
+        case Instrument::Snare:
+            rate1 = 25;
+            rate2 = 16;
+            break;
+        case Instrument::HiHat: rate1 = 60; break;
+        case Instrument::Timpani:
+            rate1 = 2.5f;
+            rate2 = 4;
+            rate3 = 30;
+            break;
+        default: break;
     }
     float fade1 = 1, fade2 = 1, fade3 = 1;
-    const float step1 = std::exp(-rate1 / kSampleRate), step2 = std::exp(-rate2 / kSampleRate), step3 = std::exp(-rate3 / kSampleRate);
+    const float step1 = std::exp(-rate1 / kSampleRate), step2 = std::exp(-rate2 / kSampleRate),
+                step3 = std::exp(-rate3 / kSampleRate);
     double cycles = 0;
     for (size_t i = 0; i < count; ++i) {
         float t = i * dt;
@@ -151,105 +183,105 @@ void renderNote(std::vector<float>& out, const Note& note, size_t wrap) {
         const float phase = ph(1);
         float v = 0;
         switch (note.instrument) {
-        case Instrument::Harp: {
-            float env = fade1 * std::min(1.0f, t * 400);
-            float bright = fade2;
-            v = (fastSin(phase) + 0.5f * bright * fastSin(phase * 2) + 0.25f * bright * fastSin(phase * 3)) * env;
-            break;
-        }
-        case Instrument::Lute: {
-            float env = fade1 * std::min(1.0f, t * 300) * adsr(t, held, 0.001f, 0.05f, 1, 0.3f);
-            v = saw(phase, 6) * env;
-            lowpass += (v - lowpass) * (0.10f + 0.5f * fade2);
-            v = lowpass * 1.6f;
-            break;
-        }
-        case Instrument::Pad: {
-            float env = adsr(t, held, 0.5f, 0.3f, 0.8f, 1.0f);
-            v = (saw(ph(1.003), 8) + saw(ph(0.997), 8) + 0.5f * saw(ph(0.5), 6)) * env * 0.45f;
-            lowpass += (v - lowpass) * 0.08f;
-            v = lowpass * 1.5f;
-            break;
-        }
-        case Instrument::Strings: {
-            float env = adsr(t, held, 0.18f, 0.2f, 0.85f, 0.5f);
-                        v = (saw(ph(1.002), 10) + saw(ph(0.998), 10)) * env * 0.5f;
-            lowpass += (v - lowpass) * 0.18f;
-            lowpass2 += (lowpass - lowpass2) * 0.3f;
-            v = lowpass2 * 1.4f;
-            break;
-        }
-        case Instrument::Flute: {
-            float env = adsr(t, held, 0.06f, 0.1f, 0.85f, 0.15f);
-                        v = (fastSin(phase) + 0.15f * fastSin(phase * 2) + 0.04f * noise()) * env;
-            break;
-        }
-        case Instrument::Oboe: {
-            float env = adsr(t, held, 0.04f, 0.1f, 0.8f, 0.12f);
-                        v = square(phase, 9, 0.3f) * env * 0.6f;
-            lowpass += (v - lowpass) * 0.3f;
-            v = lowpass;
-            break;
-        }
-        case Instrument::Brass: {
-            float env = adsr(t, held, 0.05f, 0.2f, 0.75f, 0.15f);
-            float open = 0.06f + 0.3f * std::min(1.0f, t * 8) * env;
-            v = saw(phase, 12) * env;
-            lowpass += (v - lowpass) * open;
-            v = lowpass * 1.3f;
-            break;
-        }
-        case Instrument::Organ: {
-            float env = adsr(t, held, 0.02f, 0.05f, 1.0f, 0.15f);
-            v = (fastSin(phase) + 0.6f * fastSin(phase * 2) + 0.35f * fastSin(phase * 3) + 0.2f * fastSin(phase * 4) +
-                 0.15f * fastSin(ph(0.5))) * env * 0.45f;
-            break;
-        }
-        case Instrument::Bell: {
-            float env = fade1 * std::min(1.0f, t * 500);
-            float mod = fastSin(ph(3.5)) * 2.2f * fade2;
-            v = fastSin(phase + mod) * env;
-            break;
-        }
-        case Instrument::Bass: {
-            float env = adsr(t, held, 0.005f, 0.3f, 0.6f, 0.08f);
-            v = (fastSin(phase) + 0.3f * fastSin(phase * 2) * fade1) * env;
-            break;
-        }
-        case Instrument::Choir: {
-            float env = adsr(t, held, 0.35f, 0.2f, 0.85f, 0.8f);
-                        float s = saw(phase, 14) + saw(ph(1.004), 14);
-            // Two resonances give it an "ah".
-            lowpass += (s - lowpass) * 0.22f;
-            lowpass2 += (lowpass - lowpass2) * 0.12f;
-            v = (lowpass - lowpass2 * 0.7f) * env * 0.8f;
-            break;
-        }
-        case Instrument::Kick: {
-            float f = 45 + 90 * fade1;
-            lowpass += kTwoPi * f * dt;
-            v = fastSin(lowpass) * fade2 * (t < 0.3f ? 1 : 0);
-            break;
-        }
-        case Instrument::Snare: {
-            float body = fastSin(kTwoPi * 190 * t) * fade1;
-            float n = noise();
-            lowpass += (n - lowpass) * 0.5f;
-            v = (body * 0.6f + (n - lowpass) * 0.9f * fade2) * (t < 0.3f ? 1 : 0);
-            break;
-        }
-        case Instrument::HiHat: {
-            float n = noise();
-            lowpass += (n - lowpass) * 0.6f;
-            v = (n - lowpass) * fade1 * (t < 0.12f ? 1 : 0);
-            break;
-        }
-        case Instrument::Timpani: {
-            float env = fade1 * std::min(1.0f, t * 300);
-            v = (fastSin(phase) + 0.4f * fastSin(ph(1.5)) * fade2 + 0.2f * noise() * fade3) *
-                env;
-            break;
-        }
+            case Instrument::Harp: {
+                float env = fade1 * std::min(1.0f, t * 400);
+                float bright = fade2;
+                v = (fastSin(phase) + 0.5f * bright * fastSin(phase * 2) + 0.25f * bright * fastSin(phase * 3)) * env;
+                break;
+            }
+            case Instrument::Lute: {
+                float env = fade1 * std::min(1.0f, t * 300) * adsr(t, held, 0.001f, 0.05f, 1, 0.3f);
+                v = saw(phase, 6) * env;
+                lowpass += (v - lowpass) * (0.10f + 0.5f * fade2);
+                v = lowpass * 1.6f;
+                break;
+            }
+            case Instrument::Pad: {
+                float env = adsr(t, held, 0.5f, 0.3f, 0.8f, 1.0f);
+                v = (saw(ph(1.003), 8) + saw(ph(0.997), 8) + 0.5f * saw(ph(0.5), 6)) * env * 0.45f;
+                lowpass += (v - lowpass) * 0.08f;
+                v = lowpass * 1.5f;
+                break;
+            }
+            case Instrument::Strings: {
+                float env = adsr(t, held, 0.18f, 0.2f, 0.85f, 0.5f);
+                v = (saw(ph(1.002), 10) + saw(ph(0.998), 10)) * env * 0.5f;
+                lowpass += (v - lowpass) * 0.18f;
+                lowpass2 += (lowpass - lowpass2) * 0.3f;
+                v = lowpass2 * 1.4f;
+                break;
+            }
+            case Instrument::Flute: {
+                float env = adsr(t, held, 0.06f, 0.1f, 0.85f, 0.15f);
+                v = (fastSin(phase) + 0.15f * fastSin(phase * 2) + 0.04f * noise()) * env;
+                break;
+            }
+            case Instrument::Oboe: {
+                float env = adsr(t, held, 0.04f, 0.1f, 0.8f, 0.12f);
+                v = square(phase, 9, 0.3f) * env * 0.6f;
+                lowpass += (v - lowpass) * 0.3f;
+                v = lowpass;
+                break;
+            }
+            case Instrument::Brass: {
+                float env = adsr(t, held, 0.05f, 0.2f, 0.75f, 0.15f);
+                float open = 0.06f + 0.3f * std::min(1.0f, t * 8) * env;
+                v = saw(phase, 12) * env;
+                lowpass += (v - lowpass) * open;
+                v = lowpass * 1.3f;
+                break;
+            }
+            case Instrument::Organ: {
+                float env = adsr(t, held, 0.02f, 0.05f, 1.0f, 0.15f);
+                v = (fastSin(phase) + 0.6f * fastSin(phase * 2) + 0.35f * fastSin(phase * 3) +
+                     0.2f * fastSin(phase * 4) + 0.15f * fastSin(ph(0.5))) *
+                    env * 0.45f;
+                break;
+            }
+            case Instrument::Bell: {
+                float env = fade1 * std::min(1.0f, t * 500);
+                float mod = fastSin(ph(3.5)) * 2.2f * fade2;
+                v = fastSin(phase + mod) * env;
+                break;
+            }
+            case Instrument::Bass: {
+                float env = adsr(t, held, 0.005f, 0.3f, 0.6f, 0.08f);
+                v = (fastSin(phase) + 0.3f * fastSin(phase * 2) * fade1) * env;
+                break;
+            }
+            case Instrument::Choir: {
+                float env = adsr(t, held, 0.35f, 0.2f, 0.85f, 0.8f);
+                float s = saw(phase, 14) + saw(ph(1.004), 14);
+                // Two resonances give it an "ah".
+                lowpass += (s - lowpass) * 0.22f;
+                lowpass2 += (lowpass - lowpass2) * 0.12f;
+                v = (lowpass - lowpass2 * 0.7f) * env * 0.8f;
+                break;
+            }
+            case Instrument::Kick: {
+                float f = 45 + 90 * fade1;
+                lowpass += kTwoPi * f * dt;
+                v = fastSin(lowpass) * fade2 * (t < 0.3f ? 1 : 0);
+                break;
+            }
+            case Instrument::Snare: {
+                float body = fastSin(kTwoPi * 190 * t) * fade1;
+                float n = noise();
+                lowpass += (n - lowpass) * 0.5f;
+                v = (body * 0.6f + (n - lowpass) * 0.9f * fade2) * (t < 0.3f ? 1 : 0);
+                break;
+            }
+            case Instrument::HiHat: {
+                float n = noise();
+                lowpass += (n - lowpass) * 0.6f;
+                v = (n - lowpass) * fade1 * (t < 0.12f ? 1 : 0);
+                break;
+            }
+            case Instrument::Timpani: {
+                float env = fade1 * std::min(1.0f, t * 300);
+                v = (fastSin(phase) + 0.4f * fastSin(ph(1.5)) * fade2 + 0.2f * noise() * fade3) * env;
+                break;
+            }
         }
         // The last moments of the tail fade to silence: no click where it stops.
         v *= std::min(1.0f, (total - t) * 8);

@@ -32,9 +32,9 @@ enum class Instrument {
 };
 
 struct Note {
-    double start = 0;  // seconds
-    double length = 0; // seconds the key is held
-    float pitch = 60;  // MIDI note number (fractions allowed)
+    double start = 0;   // seconds
+    double length = 0;  // seconds the key is held
+    float pitch = 60;   // MIDI note number (fractions allowed)
     float volume = 1;
     Instrument instrument = Instrument::Harp;
     std::uint32_t variant = 0;  // picks one of several takes of noisy instruments

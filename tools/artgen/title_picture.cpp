@@ -22,7 +22,7 @@ struct Tower {
 
 float castleField(Vec2 p) {
     static const std::vector<Tower> towers = {
-        {40, 14, 128, 0},  {92, 11, 116, 22}, {150, 16, 106, 28}, {220, 22, 100, 28},
+        {40, 14, 128, 0},   {92, 11, 116, 22},  {150, 16, 106, 28}, {220, 22, 100, 28},
         {290, 16, 106, 28}, {348, 11, 116, 22}, {400, 14, 128, 0},
     };
     float d = sdBox(p, {220, 160}, 206, 30);  // the curtain wall
@@ -32,7 +32,8 @@ float castleField(Vec2 p) {
     for (const Tower& t : towers) {
         float body = sdBox(p, {t.x, (t.top + 176) / 2}, t.halfWidth, (176 - t.top) / 2);
         if (t.roof > 0) {
-            std::vector<Vec2> roof{{t.x - t.halfWidth - 4, t.top + 1}, {t.x, t.top - t.roof}, {t.x + t.halfWidth + 4, t.top + 1}};
+            std::vector<Vec2> roof{
+                {t.x - t.halfWidth - 4, t.top + 1}, {t.x, t.top - t.roof}, {t.x + t.halfWidth + 4, t.top + 1}};
             body = sdUnion(body, sdPolygon(p, roof));
         } else if (p.y < t.top + 1 && std::fmod(p.x - t.x + 100, 8.0f) < 4) {
             body = std::max(body, t.top + 7 - p.y);
@@ -45,7 +46,9 @@ float castleField(Vec2 p) {
 }
 
 bool litWindow(Vec2 p) {
-    struct W { float x, y; };
+    struct W {
+        float x, y;
+    };
     static const std::vector<W> windows = {{150, 120}, {220, 112}, {220, 126}, {212, 146}, {228, 146},
                                            {290, 122}, {92, 130},  {348, 132}, {40, 142},  {400, 146}};
     for (const W& w : windows)
@@ -65,7 +68,8 @@ Rgb sky(Vec2 p) {
 
 void writeTitlePicture(const std::string& dataDir) {
     Canvas big(kW * kK, kH * kK);
-    const Vec2 moon{402, 38};
+    // The moon stands in the sky's right corner, clear of the name.
+    const Vec2 moon{404, 52};
     auto at = [](int x, int y) { return Vec2{(x + 0.5f) / kK, (y + 0.5f) / kK}; };
     // Sky, stars and moon, fading out at the picture's edges into the black screen.
     for (int y = 0; y < big.height(); ++y)
@@ -100,30 +104,45 @@ void writeTitlePicture(const std::string& dataDir) {
             big.blend(x, y, c, cover * smoothstep(0, 1, std::min(ex, ey)) + 0.0f * ey);
         }
     // The name, gilded, with a shadow under it.
-    const float cap = 44 * kK;
+    // Small enough to leave the moon its own sky, and set down from the top
+    // edge, where the sky fades out into the black screen.
+    const float cap = 36 * kK;
     const std::string name = "MORVAINE";
     float width = letteringWidth(name, cap);
-    Vec2 origin{(big.width() - width) / 2, 12.0f * kK};
+    Vec2 origin{(big.width() - width) / 2 - 14 * kK, 26.0f * kK};
     Sdf letters = letteringField(name, origin, cap);
     Box all = boxOf(big);
-    fillShape(big, all, [&](Vec2 p) { return letters({p.x - 3 * kK, p.y - 4 * kK}) - 2.0f * kK; }, rgb8(0, 0, 0), 0.7f);
-    fillShape(big, all, [&](Vec2 p) { return letters(p) - 2.2f * kK; }, rgb8(30, 16, 8));
+    fillShape(
+        big, all,
+        [&](Vec2 p) {
+            return letters({p.x - 3 * kK, p.y - 4 * kK}) - 2.0f * kK;
+        },
+        rgb8(0, 0, 0), 0.7f);
+    fillShape(
+        big, all, [&](Vec2 p) { return letters(p) - 2.2f * kK; }, rgb8(30, 16, 8));
     Lighting gilt;
     gilt.shine = 0.7f;
     gilt.gloss = 10;
     gilt.ambient = {0.4f, 0.35f, 0.3f};
-    paintSolid(big, all, letters, 3.0f * kK, [&](Vec2 p) {
-        float t = (p.y - origin.y) / cap;
-        return mix(rgb8(255, 226, 140), rgb8(176, 110, 36), smoothstep(0.1f, 1.0f, t));
-    }, gilt, 0.8f * kK);
+    paintSolid(
+        big, all, letters, 3.0f * kK,
+        [&](Vec2 p) {
+            float t = (p.y - origin.y) / cap;
+            return mix(rgb8(255, 226, 140), rgb8(176, 110, 36), smoothstep(0.1f, 1.0f, t));
+        },
+        gilt, 0.8f * kK);
     // A gold rule under the name with a jewel in the middle.
     float ruleY = origin.y + cap + 9 * kK;
-    fillShape(big, all, [&](Vec2 p) {
-        return sdCapsule(p, {origin.x + 20 * kK, ruleY}, {origin.x + width - 20 * kK, ruleY}, 1.2f * kK, 1.2f * kK);
-    }, rgb8(220, 176, 80), 0.9f);
+    fillShape(
+        big, all,
+        [&](Vec2 p) {
+            return sdCapsule(p, {origin.x + 20 * kK, ruleY}, {origin.x + width - 20 * kK, ruleY}, 1.2f * kK, 1.2f * kK);
+        },
+        rgb8(220, 176, 80), 0.9f);
     Vec2 jewel{big.width() / 2.0f, ruleY};
-    paintSolid(big, all, [&](Vec2 p) { return std::fabs(p.x - jewel.x) + std::fabs(p.y - jewel.y) * 1.4f - 7.0f * kK; },
-               3 * kK, rgb8(200, 30, 40));
+    paintSolid(
+        big, all, [&](Vec2 p) { return std::fabs(p.x - jewel.x) + std::fabs(p.y - jewel.y) * 1.4f - 7.0f * kK; },
+        3 * kK, rgb8(200, 30, 40));
     writePng(dataDir + "/image/title.png", big.shrink(kK));
 }
 

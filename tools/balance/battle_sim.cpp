@@ -131,7 +131,8 @@ BattleResult fight(Hero& hero, int enemy, const DataTables& t, Dice& dice, bool 
         them.level = monster.level, them.armorClass = monster.armorClass, them.magicDefense = monster.magicDefense;
         const Choice c = choose(hero, me, them, t);
         when.fromItem = c.itemSlot >= 0;
-        const battleRules::Report deed = battleRules::heroAction(c.action, t.actions, when, h, monster, simulatedRandom);
+        const battleRules::Report deed =
+            battleRules::heroAction(c.action, t.actions, when, h, monster, simulatedRandom);
         if (deed.itemUsedUp) hero.items.erase(hero.items.begin() + c.itemSlot);
         if (monster.hp == 0) {
             result.won = true;
@@ -171,8 +172,8 @@ HitRange heroHits(const Hero& hero, int enemy, const DataTables& t, Dice& dice, 
         battleRules::Circumstances when;
         const battleRules::Report deed =
             battleRules::heroAction(battleRules::kAttackAction, t.actions, when, h, monster, simulatedRandom);
-        range.least = std::min(range.least, deed.amount);
-        range.most = std::max(range.most, deed.amount);
+        range.least = static_cast<int>(std::min<battleRules::Amount>(range.least, deed.amount));
+        range.most = static_cast<int>(std::max<battleRules::Amount>(range.most, deed.amount));
     }
     return range;
 }
@@ -182,10 +183,10 @@ HitRange monsterHits(const Hero& hero, int enemy, const DataTables& t, Dice& dic
     HitRange range{1 << 30, 0};
     for (int k = 0; k < samples; ++k) {
         HeroState h = battleHero(hero, t);
-        h.hp = h.maxHp = 9999;   // the whole blow counts, whatever the hero's HP
+        h.hp = h.maxHp = 9999;  // the whole blow counts, whatever the hero's HP
         EnemyDef monster = t.enemies[enemy];
         battleRules::Circumstances when;
-        when.battleTurn = 1 + k % 4;   // every move of a monster that takes them in turn
+        when.battleTurn = 1 + k % 4;  // every move of a monster that takes them in turn
         battleRules::monsterTurn(t.actions, when, monster, h, simulatedRandom);
         const int lost = 9999 - h.hp;
         if (lost > 0) range.least = std::min(range.least, lost);

@@ -50,7 +50,7 @@ struct Hero {
     int weapon = 0, armor = 0, shield = 0;
     int gold = 0;
     std::vector<int> spells;
-    std::vector<int> items;   // at most ten
+    std::vector<int> items;  // at most ten
 };
 
 // Hero fighter values with the equipment's bonuses.

@@ -19,8 +19,10 @@ namespace {
 std::string padded(const std::string& utf8, int columns) {
     int width = 0;
     for (unsigned char c : utf8) {
-        if (c < 0x80) width += 1;
-        else if (c >= 0xC0) width += 2;
+        if (c < 0x80)
+            width += 1;
+        else if (c >= 0xC0)
+            width += 2;
     }
     return utf8 + std::string(width < columns ? columns - width : 0, ' ');
 }
@@ -60,7 +62,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto summary = balance::simulate(dataDir, tables, floors, options);
-    const auto name = [&](int enemy, int columns) { return padded(datacheck::shown(tables.enemies[enemy].name), columns); };
+    const auto name = [&](int enemy, int columns) {
+        return padded(datacheck::shown(tables.enemies[enemy].name), columns);
+    };
 
     const balance::NewHeroProbe probe = balance::probeNewHero(tables, options.trials * 2, options.seed);
     std::printf("A new hero on floor 1 (level 1, %d HP, %s):\n", probe.maxHp, probe.gear.c_str());
@@ -75,10 +79,12 @@ int main(int argc, char** argv) {
         std::printf("\nfloor %d: level %.1f on arrival, %.1f before its scripted battles; gold %.0f\n", number,
                     s.entryLevel, s.bossLevel, s.goldAtBoss);
         std::printf("  gear: %s\n", s.gear.c_str());
-        std::printf("  random battles: %.1f%% won, %.1f%% of max HP lost each, %.2f defeats and %.2f trips home a run\n",
-                    s.commonWinPct, s.hpLostPct, s.deaths, s.tripsHome);
+        std::printf(
+            "  random battles: %.1f%% won, %.1f%% of max HP lost each, %.2f defeats and %.2f trips home a run\n",
+            s.commonWinPct, s.hpLostPct, s.deaths, s.tripsHome);
         for (const auto& [enemy, pct] : s.monsterWinPct) {
-            std::printf("    %s won %5.1f%%, HP lost %5.1f%%\n", name(enemy, 20).c_str(), pct, s.monsterHpLostPct.at(enemy));
+            std::printf("    %s won %5.1f%%, HP lost %5.1f%%\n", name(enemy, 20).c_str(), pct,
+                        s.monsterHpLostPct.at(enemy));
         }
         for (const auto& [boss, pct] : s.bossWinPct) {
             std::printf("  scripted: %s won %5.1f%% from full health, %.1f turns\n", name(boss, 20).c_str(), pct,
@@ -105,8 +111,8 @@ int main(int argc, char** argv) {
         }
         const bool met = s.arrivalWinPct >= 90 && deathRate < 1.0 / 50 && worst < s.arrivalMaxHp && bossesMet;
         allMet = allMet && met;
-        std::printf("%5d  %5d  %6d  %15.1f%%  %13.3f  %3d %s %-14s %s  %s\n", number, s.arrivalLevel,
-                    s.arrivalMaxHp, s.arrivalWinPct, deathRate, worst, worst >= s.arrivalMaxHp ? "KILLS" : "     ",
+        std::printf("%5d  %5d  %6d  %15.1f%%  %13.3f  %3d %s %-14s %s  %s\n", number, s.arrivalLevel, s.arrivalMaxHp,
+                    s.arrivalWinPct, deathRate, worst, worst >= s.arrivalMaxHp ? "KILLS" : "     ",
                     worstEnemy ? name(worstEnemy, 14).c_str() : "", bosses.c_str(), met ? "ok" : "MISSED");
     }
     std::printf("%s\n", allMet ? "every goal met" : "some goals missed");

@@ -42,14 +42,17 @@ void setLevel(Hero& hero, int level, const DataTables& t) {
 void equipBest(Hero& hero, const DataTables& t) {
     for (std::size_t i = 0; i < hero.items.size();) {
         const ItemDef& item = t.items[hero.items[i]];
-        int* slot = item.kind == 1 ? &hero.weapon : item.kind == 2 ? &hero.armor : item.kind == 3 ? &hero.shield : nullptr;
+        int* slot = item.kind == 1   ? &hero.weapon
+                    : item.kind == 2 ? &hero.armor
+                    : item.kind == 3 ? &hero.shield
+                                     : nullptr;
         if (!slot) {
             ++i;
             continue;
         }
         int (*score)(const ItemDef&) = item.kind == 1 ? weaponScore : armorScore;
         if (*slot == 0 || score(item) > score(t.items[*slot])) *slot = hero.items[i];
-        hero.gold += item.price / 2;   // the worse one is sold on the next visit
+        hero.gold += item.price / 2;  // the worse one is sold on the next visit
         hero.items.erase(hero.items.begin() + i);
     }
 }

@@ -16,7 +16,7 @@ namespace balance {
 struct FloorScripts {
     std::vector<int> itemsGiven;
     int goldGiven = 0;
-    std::vector<int> battles;   // enemy numbers of the scripted battles, in event order
+    std::vector<int> battles;  // enemy numbers of the scripted battles, in event order
 };
 std::map<int, FloorScripts> scanScripts(const std::string& dataDir, const std::map<int, datacheck::FloorData>& floors);
 
@@ -25,10 +25,10 @@ struct FloorSummary {
     double commonWinPct = 0, hpLostPct = 0;
     double deaths = 0, tripsHome = 0;
     double goldAtBoss = 0;
-    std::string gear;                       // from the first run
-    std::map<int, double> bossWinPct;       // scripted battle -> % won from full health
+    std::string gear;                  // from the first run
+    std::map<int, double> bossWinPct;  // scripted battle -> % won from full health
     std::map<int, double> bossTurns;
-    std::map<int, double> monsterWinPct;    // common monster -> % won from full health at boss time
+    std::map<int, double> monsterWinPct;  // common monster -> % won from full health at boss time
     std::map<int, double> monsterHpLostPct;
     // On arrival (first run): the hero's max HP, the floor's random battles
     // fought from full health, and each monster's worst blow (criticals included).
@@ -36,7 +36,7 @@ struct FloorSummary {
     std::string arrivalGear;
     double arrivalWinPct = 0, arrivalDeathPct = 0;
     std::map<int, HitRange> worstBlow;
-    double battles = 0;                     // random battles a run, for the deaths per battle
+    double battles = 0;  // random battles a run, for the deaths per battle
 };
 
 // A new hero on floor 1: level 1, with the best weapon and armour the starting
@@ -47,7 +47,7 @@ struct NewHeroProbe {
     int maxHp = 0;
     struct Against {
         HitRange heroHit, monsterHit;
-        double winPct = 0, secondWinPct = 0;   // one battle from full HP; the next one without healing
+        double winPct = 0, secondWinPct = 0;  // one battle from full HP; the next one without healing
     };
     std::map<int, Against> monsters;
 };

@@ -90,8 +90,9 @@ int rowIndex(const char* file, int line, const std::vector<std::string>& fields,
 
 bool claimRow(const char* file, int line, RowSource& source, Report& report, const std::string& what) {
     if (source.defined()) {
-        report.error(file, line,
-                     what + " は " + std::to_string(source.line) + " 行目でも定義されています (後の行が前の行を上書きします)");
+        report.error(
+            file, line,
+            what + " は " + std::to_string(source.line) + " 行目でも定義されています (後の行が前の行を上書きします)");
     }
     source.line = line;
     return true;

@@ -18,7 +18,7 @@ struct RowSource {
 
 struct DataTables {
     std::array<LevelRow, kLevelRows> levels{};
-    int levelCount = 0;                       // lines read into the level table
+    int levelCount = 0;  // lines read into the level table
     std::array<ItemDef, kItemRows> items{};
     std::array<RowSource, kItemRows> itemRows{};
     std::array<TreasureDef, kTreasureRows> treasures{};

@@ -19,8 +19,10 @@ public:
         if (!seen_.insert(path).second) return;
         if (std::filesystem::is_regular_file(dataDir_ + "/" + path)) return;
         const std::string text = what + " " + path + " がありません";
-        if (asWarnings_) report_.warning(file, line, text);
-        else report_.error(file, line, text);
+        if (asWarnings_)
+            report_.warning(file, line, text);
+        else
+            report_.error(file, line, text);
     }
 
 private:
@@ -73,7 +75,8 @@ void checkFiles(const std::string& dataDir, const DataTables& t, const std::map<
             int kind;
             const char* name;
             const char* what;
-        } kFeatures[] = {{3, "stairs_up_", "上り階段の画像"}, {4, "stairs_down_", "下り階段の画像"}, {5, "exit_", "出口の画像"}};
+        } kFeatures[] = {
+            {3, "stairs_up_", "上り階段の画像"}, {4, "stairs_down_", "下り階段の画像"}, {5, "exit_", "出口の画像"}};
         for (const auto& feature : kFeatures) {
             bool onFloor = false;
             for (const auto& row : floor.kind)
@@ -82,8 +85,9 @@ void checkFiles(const std::string& dataDir, const DataTables& t, const std::map<
             for (int depth = 0; depth < 3; ++depth)
                 for (int lateral = 0; lateral < 3; ++lateral)
                     if (!(depth == 0 && lateral == 1))
-                        check.need(folder + feature.name + std::to_string(lateral) + "_" + std::to_string(depth) + ".png",
-                                   floor.file, 0, feature.what);
+                        check.need(
+                            folder + feature.name + std::to_string(lateral) + "_" + std::to_string(depth) + ".png",
+                            floor.file, 0, feature.what);
         }
     }
     for (const PictureUse& use : uses.pictures) {

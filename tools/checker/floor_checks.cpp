@@ -24,8 +24,9 @@ void checkHeader(const FloorData& f, const DataTables& t, Report& report) {
     const char* what[3] = {"歩行曲 (7 列目)", "通常戦闘の曲 (8 列目)", "強敵戦闘の曲 (9 列目)"};
     for (int k = 0; k < 3; ++k) {
         if (!musicDefined(t, numbers[k])) {
-            report.error(f.file, f.headerLine,
-                         std::string(what[k]) + " の曲番号 " + std::to_string(numbers[k]) + " が music_data.csv にありません");
+            report.error(
+                f.file, f.headerLine,
+                std::string(what[k]) + " の曲番号 " + std::to_string(numbers[k]) + " が music_data.csv にありません");
         }
     }
 }
@@ -35,8 +36,10 @@ void checkRing(const FloorData& f, Report& report) {
         for (int x = 0; x < kFloorSize; ++x) {
             bool edge = x == 0 || y == 0 || x == kFloorSize - 1 || y == kFloorSize - 1;
             if (edge && f.kind[y][x] != 1) {
-                report.error(f.file, rowLine(f, y),
-                             "外周のセル " + cellName(x, y) + " が壁ではありません。外周はすべて壁 (1) にしてください (地図の外へ歩き出せてしまいます)");
+                report.error(
+                    f.file, rowLine(f, y),
+                    "外周のセル " + cellName(x, y) +
+                        " が壁ではありません。外周はすべて壁 (1) にしてください (地図の外へ歩き出せてしまいます)");
             }
         }
     }
@@ -59,7 +62,8 @@ void checkStairs(const FloorData& f, const std::map<int, FloorData>& floors, Rep
             } else if (it->second.kind[y][x] != partner) {
                 report.error(f.file, rowLine(f, y),
                              std::string(here) + " " + cellName(x, y) + " に対応する " + there + " が " +
-                                 std::to_string(other) + " 階の同じセルにありません (階段は両方の階の同じ位置に置きます)");
+                                 std::to_string(other) +
+                                 " 階の同じセルにありません (階段は両方の階の同じ位置に置きます)");
             }
         }
     }
@@ -70,10 +74,12 @@ void checkEntrance(const FloorData& f, Report& report) {
     if (kind == 1 || kind == 2) {
         report.error(f.file, rowLine(f, kEntranceY), "城の入口 (1, 14) が壁か扉です。アジトからはここに出ます");
     } else if (kind >= 3 && kind <= 5) {
-        report.error(f.file, rowLine(f, kEntranceY), "城の入口 (1, 14) に階段か出口があります。着いたとたんに質問が出てしまいます");
+        report.error(f.file, rowLine(f, kEntranceY),
+                     "城の入口 (1, 14) に階段か出口があります。着いたとたんに質問が出てしまいます");
     }
     if (f.event[kEntranceY][kEntranceX] != 0) {
-        report.error(f.file, eventRowLine(f, kEntranceY), "城の入口 (1, 14) にイベントがあります。入口は何もない床にしてください");
+        report.error(f.file, eventRowLine(f, kEntranceY),
+                     "城の入口 (1, 14) にイベントがあります。入口は何もない床にしてください");
     }
     bool exit = false;
     for (const auto& row : f.kind)
@@ -124,8 +130,9 @@ void checkEncounters(const FloorData& f, const DataTables& t, Report& report) {
         if (t.enemyRows[e].defined() && t.enemies[e].commonFloor == f.number) return;
     }
     report.error(f.file, f.headerLine,
-                 std::to_string(f.number) + " 階に出る通常の敵が enemy_data.csv にいません (26 列目)。"
-                 "ランダムな遭遇がエラーになります");
+                 std::to_string(f.number) +
+                     " 階に出る通常の敵が enemy_data.csv にいません (26 列目)。"
+                     "ランダムな遭遇がエラーになります");
 }
 
 // Scripts that no cell of their floor starts.
@@ -143,7 +150,9 @@ void checkOrphanScripts(const std::map<int, FloorData>& floors, const std::strin
             for (const auto& row : it->second.event)
                 for (int e : row) used = used || e == event;
         }
-        if (!used) report.error("shinario/" + name, 0, "この台本を使うセルが " + std::to_string(floor) + " 階の地図にありません");
+        if (!used)
+            report.error("shinario/" + name, 0,
+                         "この台本を使うセルが " + std::to_string(floor) + " 階の地図にありません");
     }
 }
 

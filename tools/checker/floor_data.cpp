@@ -25,7 +25,8 @@ void readRow(const std::vector<std::string>& fields, std::array<int, kFloorSize>
                              " は 0 から 7 にしてください (0 床, 1 壁, 2 扉, 3 上り階段, 4 下り階段, 5 出口)");
         }
         if (!kinds && (value < 0 || value > 999)) {
-            report.error(file, line, "x=" + std::to_string(x) + " のイベント番号 " + std::to_string(value) + " は使えません");
+            report.error(file, line,
+                         "x=" + std::to_string(x) + " のイベント番号 " + std::to_string(value) + " は使えません");
         }
         row[x] = static_cast<int>(value);
     }
@@ -55,8 +56,10 @@ bool readFloor(const std::string& dataDir, int number, FloorData& floor, Report&
                 std::int32_t value = 0;
                 int* targets[3] = {&floor.floorMusic, &floor.commonBattleMusic, &floor.weightedBattleMusic};
                 for (int k = 0; k < 3; ++k) {
-                    if (readLeadingNumber(fields[6 + k], value)) *targets[k] = static_cast<int>(value);
-                    else report.error(floor.file, lineNumber, std::to_string(7 + k) + " 列目の曲番号が数ではありません");
+                    if (readLeadingNumber(fields[6 + k], value))
+                        *targets[k] = static_cast<int>(value);
+                    else
+                        report.error(floor.file, lineNumber, std::to_string(7 + k) + " 列目の曲番号が数ではありません");
                 }
                 state = State::Cells;
                 break;
@@ -66,7 +69,8 @@ bool readFloor(const std::string& dataDir, int number, FloorData& floor, Report&
                     state = State::Events;
                     if (row < kFloorSize) {
                         report.error(floor.file, lineNumber,
-                                     "地図が " + std::to_string(row) + " 行で終わっています (16 行必要です。足りない行は床になります)");
+                                     "地図が " + std::to_string(row) +
+                                         " 行で終わっています (16 行必要です。足りない行は床になります)");
                     }
                     row = 0;
                     break;
@@ -81,7 +85,8 @@ bool readFloor(const std::string& dataDir, int number, FloorData& floor, Report&
                     readRow(fields, floor.kind[row], floor.file, lineNumber, true, report);
                     floor.kindLine[row] = lineNumber;
                 } else {
-                    report.error(floor.file, lineNumber, "地図の 17 行目以降は読まれません (16 行の後に空行が必要です)");
+                    report.error(floor.file, lineNumber,
+                                 "地図の 17 行目以降は読まれません (16 行の後に空行が必要です)");
                 }
                 ++row;
                 break;
@@ -100,12 +105,12 @@ bool readFloor(const std::string& dataDir, int number, FloorData& floor, Report&
                 floor.eventLine[row] = lineNumber;
                 ++row;
                 break;
-            case State::Ignore:
-                break;
+            case State::Ignore: break;
         }
     }
     if (state == State::Header) report.error(floor.file, 1, "ファイルが空です");
-    if (state == State::Cells) report.error(floor.file, static_cast<int>(lines.size()), "地図の後に空行とイベントの 16 行がありません");
+    if (state == State::Cells)
+        report.error(floor.file, static_cast<int>(lines.size()), "地図の後に空行とイベントの 16 行がありません");
     if (state != State::Header && state != State::Cells && floor.eventLine[kFloorSize - 1] == 0) {
         report.error(floor.file, static_cast<int>(lines.size()),
                      "イベントの行が 16 行ありません (足りない行には前の階のイベントが残ります)");
@@ -122,7 +127,8 @@ std::map<int, FloorData> readFloors(const std::string& dataDir, Report& report) 
         if (!readFloor(dataDir, number, floor, report)) break;
         floors[number] = floor;
     }
-    if (floors.empty()) report.error("dungeon_map/floor1.csv", 0, "1 階の地図がありません (城に入るとゲームが止まります)");
+    if (floors.empty())
+        report.error("dungeon_map/floor1.csv", 0, "1 階の地図がありません (城に入るとゲームが止まります)");
     // A floor file after a gap can never be reached by stairs; point it out.
     namespace fs = std::filesystem;
     std::error_code ec;

@@ -13,12 +13,12 @@ inline constexpr int kFloorSize = 16;
 
 struct FloorData {
     int number = 0;
-    std::string file;                 // "dungeon_map/floorN.csv"
+    std::string file;  // "dungeon_map/floorN.csv"
     int floorMusic = 0, commonBattleMusic = 0, weightedBattleMusic = 0;
-    std::array<std::array<int, kFloorSize>, kFloorSize> kind{};    // [y][x]
-    std::array<std::array<int, kFloorSize>, kFloorSize> event{};   // [y][x]
-    std::array<int, kFloorSize> kindLine{};    // file line of each cell row (0 = not given)
-    std::array<int, kFloorSize> eventLine{};   // file line of each event row (0 = not given)
+    std::array<std::array<int, kFloorSize>, kFloorSize> kind{};   // [y][x]
+    std::array<std::array<int, kFloorSize>, kFloorSize> event{};  // [y][x]
+    std::array<int, kFloorSize> kindLine{};                       // file line of each cell row (0 = not given)
+    std::array<int, kFloorSize> eventLine{};                      // file line of each event row (0 = not given)
     int headerLine = 0;
     bool loaded = false;
 };

@@ -13,10 +13,14 @@ int main(int argc, char** argv) {
     bool strict = false;
     std::string dir;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--missing-files-are-warnings") == 0) options.missingFilesAreWarnings = true;
-        else if (std::strcmp(argv[i], "--strict") == 0) strict = true;
-        else if (dir.empty()) dir = argv[i];
-        else dir.clear(), i = argc;
+        if (std::strcmp(argv[i], "--missing-files-are-warnings") == 0)
+            options.missingFilesAreWarnings = true;
+        else if (std::strcmp(argv[i], "--strict") == 0)
+            strict = true;
+        else if (dir.empty())
+            dir = argv[i];
+        else
+            dir.clear(), i = argc;
     }
     if (dir.empty()) {
         std::fprintf(stderr, "usage: morvaine-check [--missing-files-are-warnings] [--strict] DATA_DIR\n");
@@ -26,7 +30,9 @@ int main(int argc, char** argv) {
     std::fputs(report.formatted().c_str(), stdout);
     const int errors = report.errorCount();
     const int warnings = report.warningCount();
-    if (errors == 0 && warnings == 0) std::printf("%s: 問題はありません\n", dir.c_str());
-    else std::printf("%s: エラー %d 件、警告 %d 件\n", dir.c_str(), errors, warnings);
+    if (errors == 0 && warnings == 0)
+        std::printf("%s: 問題はありません\n", dir.c_str());
+    else
+        std::printf("%s: エラー %d 件、警告 %d 件\n", dir.c_str(), errors, warnings);
     return errors > 0 || (strict && warnings > 0) ? 1 : 0;
 }

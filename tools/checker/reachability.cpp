@@ -28,21 +28,21 @@ bool inside(int x, int y) { return x >= 0 && y >= 0 && x < kFloorSize && y < kFl
 // floor below.
 struct Move {
     enum Kind { Warp, Step, Shoot } kind = Warp;
-    int x = 0, y = 0;          // warp target
-    int cells = 0;             // step length
-    std::vector<int> needs;    // story flags that must be on for the script to get here
+    int x = 0, y = 0;        // warp target
+    int cells = 0;           // step length
+    std::vector<int> needs;  // story flags that must be on for the script to get here
 };
 
 struct ScriptMoves {
-    std::vector<Move> moves;   // every move the script can make
-    bool always = false;       // the first of them runs whatever happens: the hero never stays on the cell
-    bool battle = false;       // a fight takes place here
-    std::vector<int> flagsSet; // flgon anywhere in the script
+    std::vector<Move> moves;    // every move the script can make
+    bool always = false;        // the first of them runs whatever happens: the hero never stays on the cell
+    bool battle = false;        // a fight takes place here
+    std::vector<int> flagsSet;  // flgon anywhere in the script
 };
 
 bool isCondition(const std::string& w) {
-    return w == "yesnochk" || w == "flgif" || w == "flflgif" || w == "equipif" || w == "itemif" ||
-           w == "tresureif" || w == "cfloorif";
+    return w == "yesnochk" || w == "flgif" || w == "flflgif" || w == "equipif" || w == "itemif" || w == "tresureif" ||
+           w == "cfloorif";
 }
 
 // Reads the script's moves. A condition (or a battle that can be fled) before
@@ -52,14 +52,14 @@ bool isCondition(const std::string& w) {
 // needs story flag N.
 ScriptMoves readMoves(const std::string& path) {
     struct Open {
-        int flag = -1;   // the flag of a flgif, -1 for other conditions
+        int flag = -1;  // the flag of a flgif, -1 for other conditions
         bool inElse = false, thenEnded = false, elseEnded = false;
     };
     ScriptMoves result;
     std::vector<std::string> lines;
     if (!readDataLines(path, kScriptLineBytes, lines)) return result;
     std::vector<Open> open;
-    std::vector<int> needed;   // flags every later line needs
+    std::vector<int> needed;  // flags every later line needs
     bool certain = true;
     const auto endPath = [&open]() {
         if (open.empty()) return true;
@@ -285,8 +285,9 @@ void checkReachability(const std::map<int, FloorData>& floors, const std::string
                 const int eventLine = f.eventLine[y] > 0 ? f.eventLine[y] : f.headerLine;
                 if (kind >= 3 && kind <= 5) {
                     const char* what = kind == 3 ? "上り階段" : kind == 4 ? "下り階段" : "城の出口";
-                    report.error(f.file, line,
-                                 std::string(what) + " " + cellName(x, y) + " へは、この階に着いた所から歩いて行けません");
+                    report.error(
+                        f.file, line,
+                        std::string(what) + " " + cellName(x, y) + " へは、この階に着いた所から歩いて行けません");
                 } else if (f.event[y][x] > 0) {
                     report.error(f.file, eventLine,
                                  std::string(walk->fight(x, y) ? "ボス戦の" : "") + "イベント " +

@@ -7,9 +7,9 @@
 namespace datacheck {
 
 struct Problem {
-    std::string file;     // relative to the data folder, with forward slashes
-    int line = 0;         // 1-based; 0 for the file as a whole
-    std::string text;     // UTF-8
+    std::string file;  // relative to the data folder, with forward slashes
+    int line = 0;      // 1-based; 0 for the file as a whole
+    std::string text;  // UTF-8
     bool warning = false;
 };
 

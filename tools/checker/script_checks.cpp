@@ -11,8 +11,22 @@ namespace datacheck {
 namespace {
 
 // What a numeric argument must point at.
-enum class Ref { Flag, FloorFlag, Item, ItemOrNone, EquipItem, Treasure, Floor, Music, Sound, Enemy, Gold, Steps,
-                 Coordinate, Escape };
+enum class Ref {
+    Flag,
+    FloorFlag,
+    Item,
+    ItemOrNone,
+    EquipItem,
+    Treasure,
+    Floor,
+    Music,
+    Sound,
+    Enemy,
+    Gold,
+    Steps,
+    Coordinate,
+    Escape
+};
 
 struct Command {
     const char* name;
@@ -69,11 +83,11 @@ bool isComment(const std::string& word) { return !word.empty() && (word[0] == ';
 
 // The state of one path through the script, as far as the checks care.
 struct PathState {
-    int lines = 0;            // message lines on the page
-    bool over = false;        // a seventh line was already reported on this page
+    int lines = 0;      // message lines on the page
+    bool over = false;  // a seventh line was already reported on this page
     bool musicChanged = false;
     int musicLine = 0;
-    bool ended = false;       // eventend, warp, shoot or ending ran: the rest does not run on this path
+    bool ended = false;  // eventend, warp, shoot or ending ran: the rest does not run on this path
 };
 
 struct Branch {
@@ -98,10 +112,16 @@ PathState joined(const PathState& a, const PathState& b) {
 class ScriptChecker {
 public:
     ScriptChecker(const std::string& file, int floor, const std::vector<std::pair<int, int>>& cells,
-                  const std::map<int, FloorData>& floors, const DataTables& tables, bool endingScript,
-                  Report& report, ScriptUses& uses)
-        : file_(file), floor_(floor), cells_(cells), floors_(floors), t_(tables), ending_(endingScript),
-          report_(report), uses_(uses) {}
+                  const std::map<int, FloorData>& floors, const DataTables& tables, bool endingScript, Report& report,
+                  ScriptUses& uses)
+        : file_(file),
+          floor_(floor),
+          cells_(cells),
+          floors_(floors),
+          t_(tables),
+          ending_(endingScript),
+          report_(report),
+          uses_(uses) {}
 
     void run(const std::vector<std::string>& lines) {
         if (static_cast<int>(lines.size()) > kMaxScriptLines) {
@@ -139,8 +159,9 @@ public:
         }
         if (lastCommandLine == 0) return;
         if (lastCommand == "wait") {
-            error(lastCommandLine, ending_ ? "最後の行の wait は一瞬で終わります。後に eventend を書けばボタンを待ちます"
-                                           : "最後の行の wait は待ちません (台本はそこで終わります)");
+            error(lastCommandLine, ending_
+                                       ? "最後の行の wait は一瞬で終わります。後に eventend を書けばボタンを待ちます"
+                                       : "最後の行の wait は待ちません (台本はそこで終わります)");
         } else if (lastCommand == "yesnochk" || lastCommand == "battle") {
             error(lastCommandLine, "最後の行の " + lastCommand + " は働きません (台本はそこで終わります)");
         }
@@ -198,12 +219,14 @@ private:
                 if (!itemDefined(t_, n)) error(line, what + "そのアイテムは item.csv にありません");
                 break;
             case Ref::EquipItem:
-                if (!itemDefined(t_, n)) error(line, what + "そのアイテムは item.csv にありません");
+                if (!itemDefined(t_, n))
+                    error(line, what + "そのアイテムは item.csv にありません");
                 else if (t_.items[n].kind < 1 || t_.items[n].kind > 3)
                     error(line, what + "装備品 (武器・鎧・盾) ではないので、いつも成り立ちません");
                 break;
             case Ref::Treasure:
-                if (!treasureDefined(t_, n)) error(line, what + "そのだいじなものは tresure.csv にありません (1 から 19)");
+                if (!treasureDefined(t_, n))
+                    error(line, what + "そのだいじなものは tresure.csv にありません (1 から 19)");
                 break;
             case Ref::Floor:
                 if (n < 1 || floors_.count(n) == 0) error(line, what + "その階は dungeon_map にありません");
@@ -215,21 +238,29 @@ private:
                 if (!soundDefined(t_, n)) error(line, what + "その効果音は sound_data.csv にありません");
                 break;
             case Ref::Enemy:
-                if (!enemyDefined(t_, n)) error(line, what + "その敵は enemy_data.csv にありません");
+                if (n == 0)
+                    error(line, what + "敵 0 は「敵なし」の印なので、この戦いは始まりません");
+                else if (!enemyDefined(t_, n))
+                    error(line, what + "その敵は enemy_data.csv にありません");
+                else if (t_.enemies[n].hp <= 0)
+                    error(line, what + "その敵はHPが 0 なので、この戦いは始まりません");
                 break;
             case Ref::Gold:
                 if (n < 1) error(line, what + "goldget の金額は 1 以上にしてください");
                 break;
             case Ref::Steps:
                 // The game takes a step of no cells as no move at all.
-                if (n < 0) error(line, what + "歩数は 0 以上にしてください");
-                else if (n == 0) report_.warning(file_, line, what + "step 0 では主人公は動きません (1 以上にしてください)");
+                if (n < 0)
+                    error(line, what + "歩数は 0 以上にしてください");
+                else if (n == 0)
+                    report_.warning(file_, line, what + "step 0 では主人公は動きません (1 以上にしてください)");
                 break;
             case Ref::Coordinate:
                 if (n < 1 || n > kFloorSize - 2) error(line, what + "座標は 1 から 14 (外周の壁の内側) にしてください");
                 break;
             case Ref::Escape:
-                if (n != 0 && n != 1) error(line, what + "3 番目の引数は 1 (逃げられない) か 0 (逃げられる) にしてください");
+                if (n != 0 && n != 1)
+                    error(line, what + "3 番目の引数は 1 (逃げられない) か 0 (逃げられる) にしてください");
                 break;
         }
     }
@@ -282,7 +313,8 @@ private:
             addLine(line);
         } else if (name == "goldget") {
             if (state_.lines > 0) {
-                error(line, "goldget は窓の 1 行目に書きます。前の文が消えるので、wait の直後か台本の最初に置いてください");
+                error(line,
+                      "goldget は窓の 1 行目に書きます。前の文が消えるので、wait の直後か台本の最初に置いてください");
             }
             addLine(line);
         } else if (name == "wait") {
@@ -293,8 +325,10 @@ private:
         } else if (name == "music") {
             std::int32_t n = 0;
             readLeadingNumber(words[1], n);
-            if (n == floorMusic()) state_.musicChanged = false;
-            else if (!state_.musicChanged) state_.musicChanged = true, state_.musicLine = line;
+            if (n == floorMusic())
+                state_.musicChanged = false;
+            else if (!state_.musicChanged)
+                state_.musicChanged = true, state_.musicLine = line;
         } else if (name == "battle") {
             if (!state_.musicChanged) state_.musicChanged = true, state_.musicLine = line;
         } else if (name == "eventend" || name == "warp") {
@@ -367,8 +401,8 @@ private:
             if (!inside || !standable(it->second.kind[y][x])) {
                 const char* dirs[4] = {"北", "東", "南", "西"};
                 error(line, "step " + std::to_string(n) + ": (" + std::to_string(s.x) + ", " + std::to_string(s.y) +
-                                ") から" + dirs[s.facing] + "へ進むと (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") の壁か扉の中に入ってしまいます");
+                                ") から" + dirs[s.facing] + "へ進むと (" + std::to_string(x) + ", " +
+                                std::to_string(y) + ") の壁か扉の中に入ってしまいます");
                 return;
             }
         }
@@ -418,11 +452,13 @@ void checkScrollingText(const std::string& dataDir, const std::string& file, Rep
         report.error(file, 0, "ファイルがありません (ゲームはここで止まります)");
         return;
     }
-    if (static_cast<int>(lines.size()) > kMaxTextLines) report.error(file, kMaxTextLines + 1, "1000 行を超えた分は読まれません");
+    if (static_cast<int>(lines.size()) > kMaxTextLines)
+        report.error(file, kMaxTextLines + 1, "1000 行を超えた分は読まれません");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].size() > kScreenTextBytes) {
-            report.error(file, static_cast<int>(i) + 1,
-                         "行が " + std::to_string(lines[i].size()) + " バイトあり、画面の幅 (80 バイト) からはみ出します");
+            report.error(
+                file, static_cast<int>(i) + 1,
+                "行が " + std::to_string(lines[i].size()) + " バイトあり、画面の幅 (80 バイト) からはみ出します");
         }
     }
 }
@@ -439,7 +475,7 @@ void checkScripts(const std::string& dataDir, const std::map<int, FloorData>& fl
         for (const auto& [event, cells] : cellsOfEvent) {
             const std::string file = "shinario/event_" + std::to_string(number) + "_" + std::to_string(event) + ".txt";
             std::vector<std::string> lines;
-            if (!readDataLines(dataDir + "/" + file, kScriptLineBytes, lines)) continue;   // reported with the floor
+            if (!readDataLines(dataDir + "/" + file, kScriptLineBytes, lines)) continue;  // reported with the floor
             ScriptChecker(file, number, cells, floors, tables, false, report, uses).run(lines);
         }
     }

@@ -15,9 +15,9 @@ namespace datacheck {
 
 // A picture a script shows, for the check that its file exists.
 struct PictureUse {
-    std::string folder;   // "image/event" or "monster"
+    std::string folder;  // "image/event" or "monster"
     std::string name;
-    std::string file;     // the script
+    std::string file;  // the script
     int line = 0;
 };
 
@@ -32,6 +32,6 @@ void checkScripts(const std::string& dataDir, const std::map<int, FloorData>& fl
 inline constexpr int kMaxScriptLines = 300;
 inline constexpr int kMessageLines = 6;
 inline constexpr int kMaxTextLines = 1000;
-inline constexpr std::size_t kScreenTextBytes = 80;   // 640 pixels of 16-pixel full-width characters
+inline constexpr std::size_t kScreenTextBytes = 80;  // 640 pixels of 16-pixel full-width characters
 
 }  // namespace datacheck

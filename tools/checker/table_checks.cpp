@@ -46,8 +46,7 @@ void checkLevels(const DataTables& t, Report& report) {
         int spell = t.levels[r].learnSpell & 0xFFFF;
         if (spell == 0) continue;
         if (!actionDefined(t, spell)) {
-            report.error(kLevelFile, r + 1,
-                         "覚える魔法 " + std::to_string(spell) + " が action.csv にありません");
+            report.error(kLevelFile, r + 1, "覚える魔法 " + std::to_string(spell) + " が action.csv にありません");
         } else if (t.actions[spell].usableIn < 1 || t.actions[spell].usableIn > 3) {
             report.error(kLevelFile, r + 1,
                          "覚える魔法 " + std::to_string(spell) + quoted(t.actions[spell].name) +
@@ -59,12 +58,14 @@ void checkLevels(const DataTables& t, Report& report) {
 void checkMusicAndSounds(const DataTables& t, Report& report) {
     for (int n : {1, 2, 3, 4, 5, 6, 25}) {
         if (!musicDefined(t, n)) {
-            report.error(kMusicFile, 0, "曲 " + std::to_string(n) + " がありません (ゲームが決まった場面で使う番号です)");
+            report.error(kMusicFile, 0,
+                         "曲 " + std::to_string(n) + " がありません (ゲームが決まった場面で使う番号です)");
         }
     }
     for (int n = 1; n <= 21; ++n) {
         if (!soundDefined(t, n)) {
-            report.error(kSoundFile, 0, "効果音 " + std::to_string(n) + " がありません (ゲームが決まった場面で使う番号です)");
+            report.error(kSoundFile, 0,
+                         "効果音 " + std::to_string(n) + " がありません (ゲームが決まった場面で使う番号です)");
         }
     }
     for (int n = 0; n < kBgmRows; ++n) {
@@ -82,7 +83,8 @@ constexpr int kShopListRows = 9;
 
 void checkItems(const DataTables& t, Report& report) {
     if (t.itemRows[0].defined()) {
-        report.error(kItemFile, t.itemRows[0].line, "アイテム 0 は「アイテムなし」の印です。1 から番号をつけてください");
+        report.error(kItemFile, t.itemRows[0].line,
+                     "アイテム 0 は「アイテムなし」の印です。1 から番号をつけてください");
     }
     int sold[5] = {0, 0, 0, 0, 0};
     for (int n = 1; n < kItemRows; ++n) {
@@ -91,7 +93,8 @@ void checkItems(const DataTables& t, Report& report) {
         const int line = t.itemRows[n].line;
         const std::string who = "アイテム " + std::to_string(n) + quoted(item.name);
         if (item.kind < 1 || item.kind > 4) {
-            report.error(kItemFile, line, who + " の種類 (3 列目) は 1 武器, 2 鎧, 3 盾, 4 道具 のどれかにしてください");
+            report.error(kItemFile, line,
+                         who + " の種類 (3 列目) は 1 武器, 2 鎧, 3 盾, 4 道具 のどれかにしてください");
             continue;
         }
         if (item.name.empty()) report.error(kItemFile, line, who + " の名前 (2 列目) が空です");
@@ -102,7 +105,8 @@ void checkItems(const DataTables& t, Report& report) {
                          who + " の行動 (4 列目) " + std::to_string(item.useAction) + " が action.csv にありません");
         }
         if (item.kind == 3 && item.shopFloor != 0) {
-            report.error(kItemFile, line, who + " は盾です。盾はどの店にも並ばないので、店に並ぶ階 (11 列目) は 0 にしてください");
+            report.error(kItemFile, line,
+                         who + " は盾です。盾はどの店にも並ばないので、店に並ぶ階 (11 列目) は 0 にしてください");
         }
         if (item.shopFloor > 0 && item.kind != 3) {
             if (item.price == 0) report.error(kItemFile, line, who + " は店に並びますが値段 (10 列目) が 0 です");
@@ -130,7 +134,8 @@ void checkItems(const DataTables& t, Report& report) {
 
 void checkTreasures(const DataTables& t, Report& report) {
     if (t.treasureRows[0].defined()) {
-        report.error(kTreasureFile, t.treasureRows[0].line, "だいじなもの 0 は「なし」の印です。1 から番号をつけてください");
+        report.error(kTreasureFile, t.treasureRows[0].line,
+                     "だいじなもの 0 は「なし」の印です。1 から番号をつけてください");
     }
     for (int n = 1; n < kTreasureRows; ++n) {
         if (!t.treasureRows[n].defined()) continue;
@@ -194,17 +199,19 @@ void checkActions(const DataTables& t, Report& report) {
 void checkEnemyTexts(const DataTables& t, int n, const std::vector<int>& heroActions, Report& report) {
     const EnemyDef& e = t.enemies[n];
     const int line = t.enemyRows[n].line;
-    checkWidth(kEnemyFile, line, "名前", e.name, kMessageLineBytes - 14, report);   // "%sがあらわれた！"
+    checkWidth(kEnemyFile, line, "名前", e.name, kMessageLineBytes - 14, report);  // "%sがあらわれた！"
     for (int a : heroActions) {
         const ActionDef& act = t.actions[a];
         if (act.effect == 1 && act.effectTarget >= 3) {
-            checkAfterName(kEnemyFile, line, e.name, act.successText, "行動 " + std::to_string(a) + " の成功の文", report);
+            checkAfterName(kEnemyFile, line, e.name, act.successText, "行動 " + std::to_string(a) + " の成功の文",
+                           report);
         }
         if (act.effect == 1 || act.effect == 3 || act.effect == 4) {
             checkAfterName(kEnemyFile, line, e.name, act.failText, "行動 " + std::to_string(a) + " の失敗の文", report);
         }
         if (act.effect == 3 || act.effect == 4) {
-            checkAfterName(kEnemyFile, line, e.name, act.successText, "行動 " + std::to_string(a) + " の成功の文", report);
+            checkAfterName(kEnemyFile, line, e.name, act.successText, "行動 " + std::to_string(a) + " の成功の文",
+                           report);
         }
     }
     for (int a : e.actions) {
@@ -238,6 +245,7 @@ void checkEnemies(const DataTables& t, int floorCount, Report& report) {
         const int line = t.enemyRows[n].line;
         const std::string who = "敵 " + std::to_string(n) + quoted(e.name);
         if (e.name.empty()) report.error(kEnemyFile, line, who + " の名前 (2 列目) が空です");
+        if (e.hp <= 0) report.error(kEnemyFile, line, who + " のHP (4 列目) が 0 以下です。戦える敵にしてください");
         if (e.maxHp < e.hp) report.error(kEnemyFile, line, who + " の最大HP (5 列目) がHP (4 列目) より小さいです");
         if (e.picture.empty()) report.error(kEnemyFile, line, who + " の画像 (25 列目) が空です");
         for (int i = 0; i < 4; ++i) {
@@ -249,14 +257,17 @@ void checkEnemies(const DataTables& t, int floorCount, Report& report) {
             } else if (t.actions[a].costKind == 2 && e.maxMp < t.actions[a].cost) {
                 report.error(kEnemyFile, line,
                              who + " は行動 " + std::to_string(a) + quoted(t.actions[a].name) + " の MP " +
-                                 std::to_string(t.actions[a].cost) + " を持っていません (いつも「MPが足りない」になります)");
+                                 std::to_string(t.actions[a].cost) +
+                                 " を持っていません (いつも「MPが足りない」になります)");
             }
         }
         if (e.actionChances[0] == 0) {
             if (e.actionChances[1] || e.actionChances[2] || e.actionChances[3]) {
-                report.error(kEnemyFile, line,
-                             who + " の最初の確率 (19 列目) が 0 なので四つの行動を順に使います。残りの確率は使われません。"
-                                   "確率で選ぶなら最初の確率を 1 以上に、順に使うなら四つとも 0 にしてください");
+                report.error(
+                    kEnemyFile, line,
+                    who +
+                        " の最初の確率 (19 列目) が 0 なので四つの行動を順に使います。残りの確率は使われません。"
+                        "確率で選ぶなら最初の確率を 1 以上に、順に使うなら四つとも 0 にしてください");
             }
         } else {
             int sum = e.actionChances[0] + e.actionChances[1] + e.actionChances[2] + e.actionChances[3];
@@ -266,8 +277,9 @@ void checkEnemies(const DataTables& t, int floorCount, Report& report) {
             }
         }
         if (e.dropItem != 0 && !itemDefined(t, e.dropItem)) {
-            report.error(kEnemyFile, line,
-                         who + " の落とすアイテム (23 列目) " + std::to_string(e.dropItem) + " が item.csv にありません");
+            report.error(
+                kEnemyFile, line,
+                who + " の落とすアイテム (23 列目) " + std::to_string(e.dropItem) + " が item.csv にありません");
         }
         if (e.dropItem != 0 && e.dropChance == 0) {
             report.error(kEnemyFile, line, who + " の落とす確率 (24 列目) が 0 なので、アイテムを落としません");
@@ -282,7 +294,8 @@ void checkEnemies(const DataTables& t, int floorCount, Report& report) {
         }
         if (e.weightedFloor > 0 && e.weightedFloor <= floorCount) {
             if (e.encounterWeight == 0) {
-                report.error(kEnemyFile, line, who + " の出現の重み (28 列目) が 0 なので、重み付きの出現では出てきません");
+                report.error(kEnemyFile, line,
+                             who + " の出現の重み (28 列目) が 0 なので、重み付きの出現では出てきません");
             }
             weights[e.weightedFloor] += e.encounterWeight;
         }
@@ -307,7 +320,8 @@ void checkSpells(const DataTables& t, Report& report) {
         checkWidth(kActionFile, line, "魔法の説明", a.description, kHelpLineBytes, report);
         if ((a.effect == 5 || a.effect == 6) && a.usableIn != 1) {
             report.error(kActionFile, line,
-                         "魔法" + quoted(a.name) + " (地図・帰還) は戦闘では何も起こりません。使える場面 (6 列目) は 1 にしてください");
+                         "魔法" + quoted(a.name) +
+                             " (地図・帰還) は戦闘では何も起こりません。使える場面 (6 列目) は 1 にしてください");
         }
     }
 }

@@ -41,8 +41,7 @@ std::string trimAsciiSpaces(const std::string& text) {
 // Converts authored lines; a line that cannot be converted becomes an error
 // naming its authored line.
 bool convertLines(const std::vector<std::string>& utf8Lines, const std::vector<int>& authoredLineNumbers,
-                  const std::string& fileName, std::vector<std::string>& sjisLines,
-                  std::vector<BuildError>& errors) {
+                  const std::string& fileName, std::vector<std::string>& sjisLines, std::vector<BuildError>& errors) {
     bool ok = true;
     sjisLines.clear();
     for (std::size_t i = 0; i < utf8Lines.size(); ++i) {
@@ -75,8 +74,8 @@ bool buildTable(const fs::path& source, const fs::path& target, const std::strin
     return writeWholeFile(target, joinCrlf(sjis)) && ok;
 }
 
-bool buildFloor(const fs::path& source, const fs::path& targetDir, int floorNumber,
-                const std::string& shownName, std::vector<BuildError>& errors) {
+bool buildFloor(const fs::path& source, const fs::path& targetDir, int floorNumber, const std::string& shownName,
+                std::vector<BuildError>& errors) {
     std::string bytes;
     if (!readWholeFile(source, bytes)) {
         errors.push_back({shownName, 0, "読めません"});
@@ -227,8 +226,9 @@ bool floorToCsv(const std::vector<std::string>& authoredLines, int floorNumber, 
             std::string keyword;
             int floorMusic = 0, commonMusic = 0, weightedMusic = 0;
             if (!(words >> keyword >> floorMusic >> commonMusic >> weightedMusic) || keyword != "music") {
-                errors.push_back({fileName, lineNumber,
-                                  "最初の行は「music 歩行曲 通常戦闘曲 強敵戦闘曲」(例: music 11 21 22) にしてください"});
+                errors.push_back(
+                    {fileName, lineNumber,
+                     "最初の行は「music 歩行曲 通常戦闘曲 強敵戦闘曲」(例: music 11 21 22) にしてください"});
                 return false;
             }
             header = std::to_string(floorNumber) + ",16,16,0,0,0," + std::to_string(floorMusic) + "," +
@@ -240,8 +240,8 @@ bool floorToCsv(const std::vector<std::string>& authoredLines, int floorNumber, 
         std::string kinds, events, extra;
         parts >> kinds >> events >> extra;
         if (kinds.size() != kFloorSize || events.size() != kFloorSize || !extra.empty()) {
-            errors.push_back({fileName, lineNumber,
-                              "地図の行は 16 文字のセル種別、空白、16 文字のイベント番号の形にしてください"});
+            errors.push_back(
+                {fileName, lineNumber, "地図の行は 16 文字のセル種別、空白、16 文字のイベント番号の形にしてください"});
             continue;
         }
         if (kindRows.size() == kFloorSize) {

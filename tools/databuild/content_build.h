@@ -43,9 +43,8 @@ std::vector<TableRow> tableRows(const std::vector<std::string>& authoredLines);
 // A floor as drawn (a music line and sixteen rows of cell kinds and event
 // marks, see content/README.md) as the lines of "dungeon_map\floorN.csv".
 // False with errors for anything the drawing does not allow.
-bool floorToCsv(const std::vector<std::string>& authoredLines, int floorNumber,
-                const std::string& fileName, std::vector<std::string>& csvLines,
-                std::vector<BuildError>& errors);
+bool floorToCsv(const std::vector<std::string>& authoredLines, int floorNumber, const std::string& fileName,
+                std::vector<std::string>& csvLines, std::vector<BuildError>& errors);
 
 // The cell kind a floor drawing character stands for; -1 for none.
 int cellKindOfMark(char mark);
@@ -56,7 +55,6 @@ int eventOfMark(char mark);
 // Builds common_data/, dungeon_map/ and shinario/ of dataDir from contentDir.
 // Those three folders are emptied first; other folders (pictures, sounds) are
 // left alone. False with errors when anything could not be built.
-bool buildDataFolder(const std::string& contentDir, const std::string& dataDir,
-                     std::vector<BuildError>& errors);
+bool buildDataFolder(const std::string& contentDir, const std::string& dataDir, std::vector<BuildError>& errors);
 
 }  // namespace databuild

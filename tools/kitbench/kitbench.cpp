@@ -21,9 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 double cpuSeconds() {
     rusage usage{};
@@ -41,19 +39,21 @@ void drawStatusFrame(int hp) {
     kit::drawBox(16, 16, 336, 336, frame);
     kit::drawBox(360, 8, 631, 272, frame);
     kit::drawBox(8, 344, 336, 464, frame);
-    const char* const status[] = {"勇者 アルス", "Lv： 7", "Ex：  812/ 1040", "AP：  38",
-                                  "AC：  21", "Gold：    1530", "はがねのつるぎ", "くさりかたびら",
-                                  "かわのたて"};
-    const int statusPos[][2] = {{368, 16}, {368, 48}, {460, 48}, {368, 112}, {496, 112},
+    const char* const status[] = {"勇者 アルス",    "Lv： 7",         "Ex：  812/ 1040", "AP：  38",  "AC：  21",
+                                  "Gold：    1530", "はがねのつるぎ", "くさりかたびら",  "かわのたて"};
+    const int statusPos[][2] = {{368, 16},  {368, 48},  {460, 48},  {368, 112}, {496, 112},
                                 {368, 144}, {400, 176}, {400, 208}, {400, 240}};
     for (int i = 0; i < 9; ++i) kit::drawText(statusPos[i][0], statusPos[i][1], kit::utf8ToSjis(status[i]));
     char line[64];
     std::snprintf(line, sizeof line, "HP：%3d/%3d", hp, 64);
     kit::drawText(368, 80, kit::utf8ToSjis(line));
     kit::drawText(496, 80, kit::utf8ToSjis("MP： 12/ 20"));
-    const char* const messages[] = {"スケルトンが　あらわれた！", "アルスの　こうげき！",
-                                    "スケルトンに　１２ポイントの　ダメージ！", "",
-                                    "スケルトンの　こうげき！", "アルスは　３ポイントの　ダメージを　うけた。"};
+    const char* const messages[] = {"スケルトンが　あらわれた！",
+                                    "アルスの　こうげき！",
+                                    "スケルトンに　１２ポイントの　ダメージ！",
+                                    "",
+                                    "スケルトンの　こうげき！",
+                                    "アルスは　３ポイントの　ダメージを　うけた。"};
     for (int i = 0; i < 6; ++i) kit::drawText(16, 352 + 16 * i, kit::utf8ToSjis(messages[i]));
     kit::drawText(352, 448, kit::utf8ToSjis("ABCDEFG abcdefg 0123456789"), kit::kYellow);
 }
@@ -66,12 +66,17 @@ int main(int argc, char** argv) {
     int scale = 0;
     bool fullscreen = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--window") && i + 1 < argc) windowSeconds = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) screenshot = argv[++i];
-        else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--fullscreen")) fullscreen = true;
+        if (!std::strcmp(argv[i], "--window") && i + 1 < argc)
+            windowSeconds = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc)
+            screenshot = argv[++i];
+        else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc)
+            scale = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--fullscreen"))
+            fullscreen = true;
         else {
-            std::fprintf(stderr, "usage: kitbench [--window SECONDS] [--scale N] [--fullscreen] [--screenshot FILE.png]\n");
+            std::fprintf(stderr,
+                         "usage: kitbench [--window SECONDS] [--scale N] [--fullscreen] [--screenshot FILE.png]\n");
             return 2;
         }
     }
@@ -117,8 +122,8 @@ int main(int argc, char** argv) {
             kit::present();
         }
         double wall = secondsSince(start);
-        std::printf("idle window: %.1f %% of one core, %.1f frames per second\n",
-                    (cpuSeconds() - cpu) / wall * 100, (kit::frameCount() - firstFrame) / wall);
+        std::printf("idle window: %.1f %% of one core, %.1f frames per second\n", (cpuSeconds() - cpu) / wall * 100,
+                    (kit::frameCount() - firstFrame) / wall);
         kit::shutdown();
     }
     return 0;

@@ -3,10 +3,12 @@
 // opaque, since black is the see-through colour of a BMP.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "pictures.h"
@@ -14,6 +16,9 @@
 namespace {
 
 using artgen::Canvas;
+
+// The content is UTF-8, while this runner's own literals are Shift-JIS.
+std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 // True when some pixel of the bottom `rows` rows is solid enough to stand on.
 bool standsOnItsFloor(const Canvas& c, int rows) {
@@ -39,11 +44,57 @@ TEST(ArtPictures, KnownAndUnknownNamesFitTheViewAndStandOnTheFloor) {
         {"no_such_relic.png", "a glowing green gem", false, 240, 240},
     };
     for (const Case& k : cases) {
-        Canvas c = k.monster ? artgen::monsterPicture(k.file, k.description) : artgen::eventPicture(k.file, k.description);
+        Canvas c =
+            k.monster ? artgen::monsterPicture(k.file, k.description) : artgen::eventPicture(k.file, k.description);
         EXPECT_LE(c.width(), k.maxWidth) << k.file;
         EXPECT_LE(c.height(), k.maxHeight) << k.file;
         EXPECT_TRUE(standsOnItsFloor(c, 12)) << k.file;
     }
+}
+
+TEST(ArtPictures, EventPicturesStandOnSeeThroughGroundWithNothingBehindThem) {
+    // A slab or wall behind a picture would fill its sides; the corridor must
+    // show there, as it does beside the monsters.
+    for (const char* file :
+         {"fallen_fighter.png", "lever.png", "iron_grate.png", "chest.png", "leader.png", "locked_door.png"}) {
+        Canvas c = artgen::eventPicture(file);
+        int solid = 0;
+        for (int y = 0; y < c.height(); ++y)
+            for (int x : {0, 1, 2, 3, c.width() - 4, c.width() - 3, c.width() - 2, c.width() - 1})
+                solid += c.at(x, y).a > 0.1f;
+        EXPECT_EQ(solid, 0) << file;
+    }
+}
+
+TEST(ArtPictures, ToolIconsAreChosenByTheToolsName) {
+    auto icon = [](const std::string& name) {
+        Canvas c(64, 64);
+        artgen::paintToolIcon(c, 4, name);
+        return c;
+    };
+    auto differ = [](const Canvas& a, const Canvas& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += std::fabs(a.at(x, y).g - b.at(x, y).g) + std::fabs(a.at(x, y).a - b.at(x, y).a) > 0.2f;
+        return n;
+    };
+    const std::vector<std::string> tools{utf8(u8"薬草"),     utf8(u8"帰還の羽"), utf8(u8"火炎の壺"),
+                                         utf8(u8"眠りの粉"), utf8(u8"封魔の札"), utf8(u8"牢の鍵")};
+    for (size_t i = 0; i < tools.size(); ++i)
+        for (size_t j = i + 1; j < tools.size(); ++j)
+            EXPECT_GT(differ(icon(tools[i]), icon(tools[j])), 200) << tools[i] << " / " << tools[j];
+    EXPECT_EQ(differ(icon(utf8(u8"薬草")), icon(utf8(u8"よく効く薬草"))), 0) << "the same word, the same icon";
+    EXPECT_GT(differ(icon(utf8(u8"名もない道具")), Canvas(64, 64)), 200) << "an unknown tool still gets an icon";
+}
+
+TEST(ArtPictures, EveryToolOfTheItemTableIsFound) {
+    const std::vector<artgen::ToolName> tools = artgen::readToolNames(MORVAINE_FIXTURES "/art/content");
+    ASSERT_EQ(tools.size(), 2u);
+    EXPECT_EQ(tools[0].number, 60);
+    EXPECT_EQ(tools[0].name, utf8(u8"薬草"));
+    EXPECT_EQ(tools[1].number, 81);
+    EXPECT_TRUE(artgen::readToolNames(MORVAINE_FIXTURES "/art/no_such_folder").empty());
 }
 
 TEST(ArtPictures, TwoUnknownNamesLookDifferentAndEachComesOutTheSameTwice) {

@@ -42,7 +42,7 @@ TEST(ArtViewLayers, EachBlockFaceSitsWhereThePerspectivePutsIt) {
         int lateral, depth, first, last;
     };
     const Case cases[] = {
-        {0, 0, 0, 63},   {2, 0, 256, 319}, {1, 1, 64, 255},  {0, 1, 0, 111},
+        {0, 0, 0, 63},    {2, 0, 256, 319}, {1, 1, 64, 255}, {0, 1, 0, 111},
         {2, 1, 208, 319}, {1, 2, 112, 207}, {0, 2, 16, 127}, {2, 2, 192, 303},
     };
     const auto& theme = artgen::floorTheme(1);
@@ -66,13 +66,15 @@ TEST(ArtViewLayers, LeftAndRightNeverOverlapAndDoorsFillTheirWalls) {
                 Canvas door = artgen::renderBlockLayer(theme, lateral, depth, true);
                 for (int y = 0; y < 320; ++y)
                     for (int x = 0; x < 320; ++x) {
-                        ASSERT_FLOAT_EQ(wall.at(x, y).a, door.at(x, y).a) << "floor " << floor << " door_" << lateral << "_" << depth;
+                        ASSERT_FLOAT_EQ(wall.at(x, y).a, door.at(x, y).a)
+                            << "floor " << floor << " door_" << lateral << "_" << depth;
                         if (besides) sum.at(x, y).a += wall.at(x, y).a;
                     }
             }
             for (int y = 0; y < 320; ++y)
                 for (int x = 0; x < 320; ++x)
-                    ASSERT_LE(sum.at(x, y).a, 1.01f) << "depth " << depth << ": left and right overlap at " << x << "," << y;
+                    ASSERT_LE(sum.at(x, y).a, 1.01f)
+                        << "depth " << depth << ": left and right overlap at " << x << "," << y;
         }
     }
 }

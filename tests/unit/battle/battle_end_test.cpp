@@ -49,8 +49,10 @@ protected:
         battleState.phaseDone = false;
     }
 
-    void update() { battle::update(); }
-    void press(PadBits buttons) { battletest::press([] { battle::update(); }, buttons); }
+    void update() { updateScene(kSceneBattle); }
+    void press(PadBits buttons) {
+        battletest::press([] { updateScene(kSceneBattle); }, buttons);
+    }
 
     std::string saveDir;
 };
@@ -59,8 +61,8 @@ TEST_F(BattleEnd, RewardsLevelsAndTheDiscardPrompt) {
     for (int i = 0; i < 10; ++i) hero.items[i] = static_cast<std::uint8_t>(i + 1);
     update();
     EXPECT_EQ(game.bgmNumber, kMusicVictory);
-    EXPECT_EQ(messageLines(),
-              utf8((std::vector<std::string>{"スライムを倒した！", "1234の経験値と567ゴールドを", "手に入れた！", "", "", ""})));
+    EXPECT_EQ(messageLines(), utf8((std::vector<std::string>{"スライムを倒した！", "1234の経験値と567ゴールドを",
+                                                             "手に入れた！", "", "", ""})));
     EXPECT_EQ(hero.exp, 1334u);
     EXPECT_EQ(hero.gold, 617u);
 
@@ -74,15 +76,16 @@ TEST_F(BattleEnd, RewardsLevelsAndTheDiscardPrompt) {
     EXPECT_EQ(hero.ap, 15);  // the new base reaches the derived attack
     EXPECT_EQ(hero.spells[0], 21);
     EXPECT_EQ(hero.spells[1], 22);
-    EXPECT_EQ(messageLines(),
-              utf8((std::vector<std::string>{"アレンはレベルが上がった！", "ブリザドの魔法を覚えた！", "", "", "", ""})));
+    EXPECT_EQ(
+        messageLines(),
+        utf8((std::vector<std::string>{"アレンはレベルが上がった！", "ブリザドの魔法を覚えた！", "", "", "", ""})));
 
     press(kPadDecision);
     EXPECT_EQ(game.scenePhase, kPhaseInventoryFull);
-    EXPECT_EQ(messageLines(), utf8((std::vector<std::string>{"スライムは", "道具11を持っていた！",
-                                                        "しかし、これ以上持つことができない。",
-                                                        "手持ちのアイテムを何か捨てますか？",
-                                                        "(決定：選んだものを捨てる", " キャンセル：あきらめる)"})));
+    EXPECT_EQ(messageLines(),
+              utf8((std::vector<std::string>{
+                  "スライムは", "道具11を持っていた！", "しかし、これ以上持つことができない。",
+                  "手持ちのアイテムを何か捨てますか？", "(決定：選んだものを捨てる", " キャンセル：あきらめる)"})));
 
     press(kPadDown);
     press(kPadDown);
@@ -128,8 +131,8 @@ TEST_F(BattleEnd, AFoundItemWithRoomAndAPlainVictory) {
     rec::queueRandom({999});
     press(kPadDecision);
     EXPECT_EQ(game.scenePhase, kPhaseItemFound);
-    EXPECT_EQ(messageLines(),
-              utf8((std::vector<std::string>{"スライムは", "道具11を持っていた！", "アレンは", "道具11を手に入れた！", "", ""})));
+    EXPECT_EQ(messageLines(), utf8((std::vector<std::string>{"スライムは", "道具11を持っていた！", "アレンは",
+                                                             "道具11を手に入れた！", "", ""})));
     EXPECT_EQ(hero.items[0], 11);
 
     // No level and no item: straight from the victory text back to the dungeon.
@@ -158,9 +161,9 @@ TEST_F(BattleEnd, DefeatShowsTheGameOverText) {
     game.scenePhase = kPhaseDefeat;
     update();
     EXPECT_EQ(game.bgmNumber, kMusicGameOver);
-    EXPECT_EQ(messageLines(), utf8((std::vector<std::string>{"勇者 アレンは力尽きた。", "そして、反逆罪で捕まった後、",
-                                                        "公開処刑されました。", "",
-                                                        "　　　　 ＧＡＭＥ　ＯＶＥＲ", ""})));
+    EXPECT_EQ(messageLines(),
+              utf8((std::vector<std::string>{"勇者 アレンは力尽きた。", "そして、反逆罪で捕まった後、",
+                                             "公開処刑されました。", "", "　　　　 ＧＡＭＥ　ＯＶＥＲ", ""})));
     // No save yet: the title menu, and the suspended script is forgotten.
     press(kPadDecision);
     EXPECT_EQ(game.scene, kSceneTitleMenu);
@@ -187,22 +190,21 @@ TEST_F(BattleEnd, DefeatReadsTheLastSaveBack) {
     EXPECT_EQ(hero.hp, 25);
     EXPECT_EQ(heroPosition.floor, 1);
 
-    // A vanished save leaves the game-over text up; the next press tries again.
-    game.scene = kSceneBattle;
-    lastSaveSlot = 3;
-    press(kPadDecision);
-    EXPECT_EQ(game.scene, kSceneBattle);
-    EXPECT_EQ(game.scenePhase, kPhaseDefeat);
-
-    // A broken save is reported and leads to the title menu.
-    rec::begin(MORVAINE_FIXTURES "/battle/slime_data", saveDir);
-    battletest::nameSoundsAndMusic();
+    // A save gone or broken since is reported and leads to the title menu:
+    // the game-over screen is never a dead end.
     std::filesystem::resize_file(saveDir + "/" + saveFileName(2), 100);
-    lastSaveSlot = 2;
-    press(kPadDecision);
-    EXPECT_EQ(game.scene, kSceneTitleMenu);
-    ASSERT_EQ(kit::messageBoxLog().size(), 1u);
-    EXPECT_EQ(kit::sjisToUtf8(kit::messageBoxLog()[0]), utf8("革命の手引の読み込みに失敗しました。"));
+    for (const int slot : {3, 2}) {
+        SCOPED_TRACE(slot == 3 ? "save gone" : "save broken");
+        rec::begin(MORVAINE_FIXTURES "/battle/slime_data", saveDir);
+        battletest::nameSoundsAndMusic();
+        game.scene = kSceneBattle;
+        game.scenePhase = kPhaseDefeat;
+        lastSaveSlot = slot;
+        press(kPadDecision);
+        EXPECT_EQ(game.scene, kSceneTitleMenu);
+        ASSERT_EQ(kit::messageBoxLog().size(), 1u);
+        EXPECT_EQ(kit::sjisToUtf8(kit::messageBoxLog()[0]), utf8("革命の手引の読み込みに失敗しました。"));
+    }
 }
 
 }  // namespace

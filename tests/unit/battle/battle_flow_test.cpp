@@ -59,8 +59,10 @@ protected:
         game.sceneEntered = true;
     }
 
-    void update() { battle::update(); }
-    void press(PadBits buttons) { battletest::press([] { battle::update(); }, buttons); }
+    void update() { updateScene(kSceneBattle); }
+    void press(PadBits buttons) {
+        battletest::press([] { updateScene(kSceneBattle); }, buttons);
+    }
     // Entry, then an idle frame once the entry's lock has run out.
     void enter() {
         update();
@@ -103,20 +105,20 @@ TEST_F(BattleFlow, EntryPreparesTheFightAndActsOnNothingElse) {
 }
 
 TEST_F(BattleFlow, ADirectionHeldIntoTheBattleMovesNoCursorUntilReleased) {
-    game.padBits = kPadUp;   // held while walking into the battle
+    game.padBits = kPadUp;  // held while walking into the battle
     update();
-    for (int frame = 0; frame < 30; ++frame) {   // half a second of holding, lock or not
+    for (int frame = 0; frame < 30; ++frame) {  // half a second of holding, lock or not
         rec::advanceClock(17);
         update();
     }
     EXPECT_EQ(game.cursor, 0) << "the walk's Up must not reach the commands";
-    game.padBits = kPadUp | kPadDown;   // another direction is a fresh press
+    game.padBits = kPadUp | kPadDown;  // another direction is a fresh press
     update();
     EXPECT_EQ(game.cursor, 1);
     game.padBits = 0;
     rec::advanceClock(200);
     update();
-    press(kPadUp);   // released once, Up moves the cursor again
+    press(kPadUp);  // released once, Up moves the cursor again
     EXPECT_EQ(game.cursor, 0);
     press(kPadUp);
     EXPECT_EQ(game.cursor, 3) << "wraps to the last command";

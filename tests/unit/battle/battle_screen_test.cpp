@@ -42,7 +42,7 @@ protected:
     void draw(int phase) {
         game.scenePhase = phase;
         rec::clearDrawCalls();
-        EXPECT_TRUE(battle::draw());
+        battle::draw();
     }
 };
 
@@ -117,9 +117,9 @@ TEST_F(BattleScreen, MonsterAndMarkerByPhase) {
         bool marker;
     };
     const Case cases[] = {
-        {kPhaseItemList, true, false},    {kPhaseSpellList, true, false},  {kPhaseHeroAction, true, true},
-        {kPhaseMonsterAction, true, true}, {kPhaseHeroAsleep, true, true},  {kPhaseVictory, false, true},
-        {kPhaseLevelUp, false, true},      {kPhaseDefeat, true, true},      {kPhaseItemFound, false, true},
+        {kPhaseItemList, true, false},       {kPhaseSpellList, true, false},     {kPhaseHeroAction, true, true},
+        {kPhaseMonsterAction, true, true},   {kPhaseHeroAsleep, true, true},     {kPhaseVictory, false, true},
+        {kPhaseLevelUp, false, true},        {kPhaseDefeat, true, true},         {kPhaseItemFound, false, true},
         {kPhaseInventoryFull, false, false}, {kPhaseItemDiscarded, false, true}, {kPhaseItemGivenUp, false, true},
     };
     for (const Case& c : cases) {

@@ -90,7 +90,7 @@ TEST_F(Encounter, TheBattleStartsOnceTheJingleHasFinished) {
     enemyDefs[7].hp = 33;
     weighted({{7, 100}});
     playBgm(12);
-    encounter::update();
+    updateScene(kSceneEncounter);
     EXPECT_EQ(game.bgmHandle, 0);  // the floor music is stopped and gone
     EXPECT_EQ(playedEffects(), std::vector<int>{kSoundEncounter});
     EXPECT_EQ(encounterEnemy, 7);
@@ -101,14 +101,14 @@ TEST_F(Encounter, TheBattleStartsOnceTheJingleHasFinished) {
     rec::setSoundsPlaying(true);
     for (int frame = 0; frame < 300; ++frame) {
         rec::advanceClock(16);
-        encounter::update();
+        updateScene(kSceneEncounter);
     }
     EXPECT_EQ(game.scene, kSceneEncounter);
 
     battleState.battleEscaped = true;
     battleState.escapeBlocked = true;
     rec::setSoundsPlaying(false);
-    encounter::update();
+    updateScene(kSceneEncounter);
     EXPECT_EQ(game.scene, kSceneBattle);
     EXPECT_EQ(game.scenePhase, kPhaseCommand);
     EXPECT_FALSE(battleState.battleEscaped);
@@ -118,11 +118,11 @@ TEST_F(Encounter, TheBattleStartsOnceTheJingleHasFinished) {
 TEST_F(Encounter, AFloorWithoutMonstersReportsAndReturns) {
     weighted({{7, 10}});
     rec::queueRandom({50});  // the weighted draw misses; no common list
-    encounter::update();
+    updateScene(kSceneEncounter);
     EXPECT_EQ(encounterEnemy, 0);
     ASSERT_EQ(kit::messageBoxLog().size(), 1u);
     EXPECT_EQ(kit::sjisToUtf8(kit::messageBoxLog()[0]), utf8("エンカウント処理に失敗しました。"));
-    encounter::update();
+    updateScene(kSceneEncounter);
     EXPECT_EQ(game.scene, kSceneDungeon);
 }
 

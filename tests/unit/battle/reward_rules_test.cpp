@@ -29,9 +29,9 @@ TEST(RewardRules, RewardTextTakesTwoLinesFromSevenDigits) {
 
 TEST(RewardRules, SeveralLevelsInOneVictory) {
     std::array<LevelRow, kLevelRows> table{};
-    table[0] = {10, 30, 5, 8, 6, 1};       // level 1 ends at 10 experience
-    table[1] = {30, 7, 3, 2, 1, 21};       // level 2 teaches spell 21, ends at 30
-    table[2] = {60, 8, 4, 3, 2, 22};       // level 3 teaches spell 22, ends at 60
+    table[0] = {10, 30, 5, 8, 6, 1};  // level 1 ends at 10 experience
+    table[1] = {30, 7, 3, 2, 1, 21};  // level 2 teaches spell 21, ends at 30
+    table[2] = {60, 8, 4, 3, 2, 22};  // level 3 teaches spell 22, ends at 60
     table[3] = {100, 9, 5, 4, 3, 23};
     HeroState hero;
     hero.level = 1;

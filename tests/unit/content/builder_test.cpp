@@ -74,7 +74,7 @@ TEST(ContentBuilder, FloorDrawingBecomesTheFloorFile) {
     ASSERT_TRUE(b.ok);
     const std::string csv = readBytes(b.dir / "dungeon_map/floor3.csv");
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "3,16,16,0,0,0,13,21,22");
-    EXPECT_NE(csv.find("\r\n1,0,0,0,0,0,0,2,0,0,0,0,0,0,0,1\r\n"), std::string::npos);   // the door row
+    EXPECT_NE(csv.find("\r\n1,0,0,0,0,0,0,2,0,0,0,0,0,0,0,1\r\n"), std::string::npos);  // the door row
     EXPECT_NE(csv.find("\r\n\r\n0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,10,0,"), std::string::npos);
 }
 
@@ -93,7 +93,7 @@ TEST(ContentBuilder, RebuildingDropsOldTextsButKeepsPictures) {
 struct AuthoringFault {
     const char* name;
     const char* file;
-    std::string text;   // Shift-JIS literal, or raw UTF-8 where Shift-JIS has no form
+    std::string text;  // Shift-JIS literal, or raw UTF-8 where Shift-JIS has no form
     bool rawUtf8;
     int line;
     const char* phrase;
@@ -111,7 +111,8 @@ TEST_P(BadContent, IsReportedWithItsAuthoredLine) {
     EXPECT_FALSE(b.ok);
     bool found = false;
     for (const auto& e : b.errors)
-        found = found || (e.file == f.file && e.line == f.line && e.problem.find(kit::sjisToUtf8(f.phrase)) != std::string::npos);
+        found = found || (e.file == f.file && e.line == f.line &&
+                          e.problem.find(kit::sjisToUtf8(f.phrase)) != std::string::npos);
     EXPECT_TRUE(found) << f.name;
 }
 
@@ -120,8 +121,7 @@ const AuthoringFault kFaults[] = {
     {"NoShiftJisForm", "shinario/event_1_1.txt", "msg ok\nmsg \xF0\x9F\x99\x82\n", true, 2, "Shift-JIS"},
     {"FloorRowTooShort", "dungeon_map/floor1.txt", "music 11 21 22\n###############  ................\n", false, 2,
      "16 文字"},
-    {"FloorWithoutMusic", "dungeon_map/floor1.txt", "################  ................\n", false, 1,
-     "music"},
+    {"FloorWithoutMusic", "dungeon_map/floor1.txt", "################  ................\n", false, 1, "music"},
     {"UnknownCellMark", "dungeon_map/floor2.txt", floorDrawing("12 21 22", '.').replace(40, 1, "?"), false, 3,
      "使えません"},
 };

@@ -15,10 +15,10 @@ struct BrokenLine {
     const char* file;
     int line;
     Edit edit;
-    const char* text;          // UTF-8; '\n' separates several lines
+    const char* text;  // UTF-8; '\n' separates several lines
     const char* reportedFile;
     int reportedLine;
-    const char* phrase;        // part of the expected message
+    const char* phrase;  // part of the expected message
 };
 
 std::ostream& operator<<(std::ostream& out, const BrokenLine& c) { return out << c.name; }
@@ -27,10 +27,11 @@ std::ostream& operator<<(std::ostream& out, const BrokenLine& c) { return out <<
 // (line 1), rows y = 0..15 (lines 2..17), an empty line and the event rows
 // y = 0..15 (lines 19..34).
 const BrokenLine kCases[] = {
-    {"TooFewFields", "common_data/item.csv", 2, Edit::Replace, "2,薬草,4,3", "common_data/item.csv", 2, "項目が 4 個しか"},
+    {"TooFewFields", "common_data/item.csv", 2, Edit::Replace, "2,薬草,4,3", "common_data/item.csv", 2,
+     "項目が 4 個しか"},
     {"BlankLine", "common_data/enemy_data.csv", 2, Edit::InsertBefore, "", "common_data/enemy_data.csv", 2, "空行"},
-    {"RowOutOfRange", "common_data/item.csv", 0, Edit::Append, "300,剣,1,0,5,0,0,0,0,120,1,剣",
-     "common_data/item.csv", 4, "0 から 255"},
+    {"RowOutOfRange", "common_data/item.csv", 0, Edit::Append, "300,剣,1,0,5,0,0,0,0,120,1,剣", "common_data/item.csv",
+     4, "0 から 255"},
     {"CellKindOutOfRange", "dungeon_map/floor1.csv", 5, Edit::Replace, "1,0,1,0,0,9,0,0,0,0,0,0,0,0,0,1",
      "dungeon_map/floor1.csv", 5, "0 から 7"},
     {"WallRingBroken", "dungeon_map/floor1.csv", 6, Edit::Replace, "0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,1",
@@ -50,8 +51,8 @@ const BrokenLine kCases[] = {
     {"NoCommonEnemy", "common_data/enemy_data.csv", 2, Edit::Replace,
      "2,番兵,2,30,30,0,0,6,10,11,8,0,30,100,4,4,4,4,0,0,0,0,0,0,guard.png,0,0,0", "dungeon_map/floor2.csv", 1,
      "通常の敵"},
-    {"UnknownCommand", "shinario/event_1_1.txt", 5, Edit::Replace, "msgg 仲間が旗をくれた。",
-     "shinario/event_1_1.txt", 5, "コマンドはありません"},
+    {"UnknownCommand", "shinario/event_1_1.txt", 5, Edit::Replace, "msgg 仲間が旗をくれた。", "shinario/event_1_1.txt",
+     5, "コマンドはありません"},
     {"MissingArgument", "shinario/event_1_1.txt", 8, Edit::Replace, "flgon", "shinario/event_1_1.txt", 8,
      "引数が 1 個必要"},
     {"NonNumericArgument", "shinario/event_1_1.txt", 8, Edit::Replace, "flgon いち", "shinario/event_1_1.txt", 8,
@@ -66,8 +67,8 @@ const BrokenLine kCases[] = {
      "shinario/event_1_1.txt", 2, "入れ子にできません"},
     {"LongMessage", "shinario/event_1_1.txt", 5, Edit::Replace, "msg 仲間が旗をくれた。とても長い文がこの後に続く。",
      "shinario/event_1_1.txt", 5, "バイトあります"},
-    {"SpaceInMessage", "shinario/event_1_1.txt", 5, Edit::Replace, "msg 仲間が 旗をくれた。",
-     "shinario/event_1_1.txt", 5, "半角の空白"},
+    {"SpaceInMessage", "shinario/event_1_1.txt", 5, Edit::Replace, "msg 仲間が 旗をくれた。", "shinario/event_1_1.txt",
+     5, "半角の空白"},
     {"SeventhLineWithoutWait", "shinario/event_1_2.txt", 6, Edit::Replace,
      "msg 一。\nmsg 二。\nmsg 三。\nmsg 四。\nmsg 五。\nmsg 六。\nmsg 七。", "shinario/event_1_2.txt", 12, "7 行目"},
     {"GoldAfterMessage", "shinario/event_1_1.txt", 6, Edit::Replace, "goldget 10", "shinario/event_1_1.txt", 6,
@@ -78,6 +79,11 @@ const BrokenLine kCases[] = {
      "item.csv にありません"},
     {"EnemyUndefined", "shinario/event_2_1.txt", 4, Edit::Replace, "battle 99 23 1", "shinario/event_2_1.txt", 4,
      "enemy_data.csv にありません"},
+    {"BattleWithEnemyZero", "shinario/event_2_1.txt", 4, Edit::Replace, "battle 0 23 1", "shinario/event_2_1.txt", 4,
+     "この戦いは始まりません"},
+    {"EnemyWithoutHp", "common_data/enemy_data.csv", 1, Edit::Replace,
+     "1,ネズミ,1,0,20,0,0,3,4,8,4,0,20,100,4,4,4,4,25,25,25,25,2,10,rat.png,1,0,0", "common_data/enemy_data.csv", 1,
+     "HP (4 列目) が 0 以下"},
     {"TreasureUndefined", "shinario/event_1_1.txt", 6, Edit::Replace, "treasureget 15", "shinario/event_1_1.txt", 6,
      "tresure.csv にありません"},
     {"FlagOutOfRange", "shinario/event_1_1.txt", 8, Edit::Replace, "flgon 100", "shinario/event_1_1.txt", 8,
@@ -94,12 +100,12 @@ const BrokenLine kCases[] = {
     {"StoryNeverEnds", "shinario/event_2_1.txt", 7, Edit::Replace, "eventend", "shinario", 0,
      "ending を書いた台本がありません"},
     {"EnemyActionUndefined", "common_data/enemy_data.csv", 1, Edit::Replace,
-     "1,ネズミ,1,20,20,0,0,3,4,8,4,0,20,100,4,4,4,99,25,25,25,25,2,10,rat.png,1,0,0",
-     "common_data/enemy_data.csv", 1, "action.csv にありません"},
+     "1,ネズミ,1,20,20,0,0,3,4,8,4,0,20,100,4,4,4,99,25,25,25,25,2,10,rat.png,1,0,0", "common_data/enemy_data.csv", 1,
+     "action.csv にありません"},
     {"FixedMusicMissing", "common_data/music_data.csv", 1, Edit::Replace, "7,title,title.ogg,0",
      "common_data/music_data.csv", 0, "曲 1 がありません"},
-    {"AttackRowWrong", "common_data/action.csv", 1, Edit::Replace, "1,攻撃,2,0,0,0,0,20,2,5,1,1,の攻撃！,,はかわした！,",
-     "common_data/action.csv", 1, "戦闘の「攻撃」"},
+    {"AttackRowWrong", "common_data/action.csv", 1, Edit::Replace,
+     "1,攻撃,2,0,0,0,0,20,2,5,1,1,の攻撃！,,はかわした！,", "common_data/action.csv", 1, "戦闘の「攻撃」"},
     {"LevelTablePassable", "common_data/level_table.csv", 3, Edit::Replace, "99999,9,3,3,2,0",
      "common_data/level_table.csv", 3, "99999 より大きく"},
 };
@@ -119,8 +125,8 @@ TEST_P(BrokenContent, IsReportedAtItsLine) {
             p.text.find(phrase) != std::string::npos)
             found = true;
     }
-    EXPECT_TRUE(found) << "expected " << c.reportedFile << ":" << c.reportedLine << ": ..." << phrase
-                       << "...\ngot:\n" << report.formatted();
+    EXPECT_TRUE(found) << "expected " << c.reportedFile << ":" << c.reportedLine << ": ..." << phrase << "...\ngot:\n"
+                       << report.formatted();
     EXPECT_GT(report.errorCount(), 0);
 }
 
@@ -202,7 +208,8 @@ TEST(Checker, ShopOfferingTenItemsIsWarnedAbout) {
         SCOPED_TRACE(extra);
         const auto dir = contentfixture::buildMinimal("shop_" + std::to_string(extra));
         std::string rows;
-        for (int k = 0; k < extra; ++k) rows += (k ? "\n" : "") + std::to_string(10 + k) + ",薬草,4,3,0,0,0,0,0,15,1,HPを回復する";
+        for (int k = 0; k < extra; ++k)
+            rows += (k ? "\n" : "") + std::to_string(10 + k) + ",薬草,4,3,0,0,0,0,0,15,1,HPを回復する";
         contentfixture::editLine(dir, "common_data/item.csv", 0, Edit::Append, rows);
         const datacheck::Report report = datacheck::checkDataFolder(dir.string(), {true});
         int itemWarnings = 0;

@@ -54,7 +54,7 @@ protected:
     }
     // One frame with the buttons held, after the lock has opened.
     void press(PadBits buttons) {
-        waitForLock(campMenu::update);
+        waitForLock([] { return updateScene(kSceneCamp); });
         play(1, buttons);
     }
     // Known spells 1..count, every one of them usable in the camp; spell n
@@ -199,7 +199,7 @@ TEST_F(CampMenu, LoadingAnEmptySlotDoesNothingAtAll) {
 }
 
 TEST_F(CampMenu, LoadingASlotGoesBackIntoTheDungeonThroughThePassScene) {
-    data.write("dungeon_map/floor3.csv", "");   // a save stands on a floor that has a map
+    data.write("dungeon_map/floor3.csv", "");  // a save stands on a floor that has a map
     heroPosition.floor = 3;
     heroPosition.posX = 9;
     ASSERT_TRUE(writeSave(2));
@@ -222,7 +222,7 @@ TEST_F(CampMenu, EveryListWithPagesSaysWhichPageItShows) {
     struct Case {
         const char* name;
         int topRow, spells;
-        std::vector<const char*> marks;   // by page, nullptr for none
+        std::vector<const char*> marks;  // by page, nullptr for none
     };
     const Case cases[] = {
         {"items", 0, 0, {"1/2", "2/2"}},
@@ -241,8 +241,10 @@ TEST_F(CampMenu, EveryListWithPagesSaysWhichPageItShows) {
             bool drewMark = false;
             for (const auto& call : kit::recording::drawCalls())
                 drewMark = drewMark || (call.kind == kit::recording::DrawKind::Text && call.y == kPageMarkY);
-            if (mark) EXPECT_TRUE(kit::recording::drewTextAt(mark, kPageMarkX + 12, kPageMarkY)) << c.name << " " << mark;
-            else EXPECT_FALSE(drewMark) << c.name << ": one page, no mark";
+            if (mark)
+                EXPECT_TRUE(kit::recording::drewTextAt(mark, kPageMarkX + 12, kPageMarkY)) << c.name << " " << mark;
+            else
+                EXPECT_FALSE(drewMark) << c.name << ": one page, no mark";
             press(kPadRight);
         }
     }

@@ -23,7 +23,7 @@ protected:
         ASSERT_EQ(game.scene, kSceneCell);
         play(2);
         ASSERT_EQ(game.yesNoPrompt, 1);
-        waitForLock(cellScene::update);
+        waitForLock([] { return updateScene(kSceneCell); });
     }
 };
 
@@ -38,9 +38,8 @@ TEST_F(CellScene, TheQuestionOfEachPhase) {
         int phase;
         const char* question;
     };
-    const Case cases[] = {{1, "城の出口だ。戻りますか？"},
-                          {2, "上る階段がある。上りますか？"},
-                          {3, "下る階段がある。下りますか？"}};
+    const Case cases[] = {
+        {1, "城の出口だ。戻りますか？"}, {2, "上る階段がある。上りますか？"}, {3, "下る階段がある。下りますか？"}};
     for (const Case& c : cases) {
         standIn(kSceneCell, c.phase);
         game.sceneEntered = true;
@@ -54,7 +53,7 @@ TEST_F(CellScene, NoKeepsTheHeroAndDoesNotAskAgainUntilHeStepsOffAndOn) {
     walkOntoTheStairs();
     play(1, kPadDown);
     EXPECT_EQ(game.cursor, 1);
-    waitForLock(cellScene::update);
+    waitForLock([] { return updateScene(kSceneCell); });
     play(1, kPadDecision);
     EXPECT_EQ(game.scene, kSceneDungeon);
     EXPECT_EQ(dungeonState.cellHandled, 1);
@@ -91,13 +90,13 @@ TEST_F(CellScene, TheCursorWrapsBetweenTheTwoAnswers) {
     walkOntoTheStairs();
     play(1, kPadUp);
     EXPECT_EQ(game.cursor, 1);
-    waitForLock(cellScene::update);
+    waitForLock([] { return updateScene(kSceneCell); });
     play(1, kPadUp);
     EXPECT_EQ(game.cursor, 0);
-    waitForLock(cellScene::update);
+    waitForLock([] { return updateScene(kSceneCell); });
     play(1, kPadDown);
     EXPECT_EQ(game.cursor, 1);
-    waitForLock(cellScene::update);
+    waitForLock([] { return updateScene(kSceneCell); });
     play(1, kPadDown);
     EXPECT_EQ(game.cursor, 0);
 }
@@ -115,7 +114,7 @@ TEST_F(CellScene, YesChangesFloorThroughThePassScene) {
         standIn(kSceneCell, c.phase);
         game.sceneEntered = true;
         play(2);
-        waitForLock(cellScene::update);
+        waitForLock([] { return updateScene(kSceneCell); });
         play(1, kPadDecision);
         EXPECT_EQ(game.scene, c.scene);
         EXPECT_EQ(heroPosition.floor, c.floor);
@@ -149,7 +148,7 @@ TEST_F(CellScene, AnEventsQuestionIsAnsweredThroughTheSamePrompt) {
     play(3);
     ASSERT_EQ(game.yesNoPrompt, 1);
     EXPECT_EQ(game.messageLines[0], "問い");
-    waitForLock(cellScene::update);
+    waitForLock([] { return updateScene(kSceneCell); });
     play(1, kPadCancel);
     play(20);
     EXPECT_EQ(game.scene, kSceneDungeon);

@@ -105,13 +105,7 @@ inline void freshGame(const std::string& dataDir, const std::string& saveDir = "
 }
 
 // The scene as the frame loop would switch it at the end of a frame.
-inline void switchScene() {
-    if (game.activeScene != game.scene) {
-        game.previousScene = game.activeScene;
-        game.activeScene = game.scene;
-        game.sceneEntered = true;
-    }
-}
+inline void switchScene() { switchSceneIfRequested(); }
 
 // One frame of a scene's update with the given buttons held; the clock moves
 // on by one frame afterwards.
@@ -135,11 +129,11 @@ namespace dungeontest {
 
 // The update of the scene the frame loop would run now (the dungeon's own
 // scenes; others do nothing here).
-inline bool updateScene() {
+inline bool updateDungeonScene() {
     switch (game.scene) {
-        case kSceneDungeon: return dungeon::update();
-        case kSceneCamp: return campMenu::update();
-        case kSceneCell: return cellScene::update();
+        case kSceneDungeon:
+        case kSceneCamp:
+        case kSceneCell: return ::updateScene(game.scene);
         default: return true;
     }
 }
@@ -148,7 +142,7 @@ inline bool updateScene() {
 inline void play(int frames, PadBits buttons = 0) {
     for (int i = 0; i < frames; ++i) {
         game.padBits = buttons;
-        updateScene();
+        updateDungeonScene();
         switchScene();
         kit::recording::advanceClock(17);
     }

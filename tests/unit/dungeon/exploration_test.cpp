@@ -18,7 +18,9 @@ protected:
         dungeonState.cellHandled = 1;
     }
     // One frame of scene 13 with the buttons held.
-    void step(PadBits buttons) { frame(dungeon::update, buttons); }
+    void step(PadBits buttons) {
+        frame([] { return updateScene(kSceneDungeon); }, buttons);
+    }
 };
 
 TEST_F(Exploration, HoldingUpStepsAgainOnceTheLockHasRunOut) {
@@ -60,7 +62,7 @@ TEST_F(Exploration, AWallBumpsAndCountsNothing) {
     dungeonState.encounterCountdown = 1;
     for (int i = 0; i < 2; ++i) {
         step(kPadUp);
-        waitForLock(dungeon::update);
+        waitForLock([] { return updateScene(kSceneDungeon); });
     }
     EXPECT_EQ(heroPosition.posX, 14);
     EXPECT_EQ(soundsPlayed(), (std::vector<int>{kSoundBump, kSoundBump}));
@@ -217,7 +219,7 @@ protected:
         bgmDefs[11].file = "floor.ogg";
         game.bgmNumber = 0;
         kit::recording::queueRandom({9});
-        ASSERT_TRUE(dungeon::update());
+        ASSERT_TRUE(updateScene(kSceneDungeon));
     }
 };
 
@@ -230,9 +232,8 @@ TEST_F(ExplorationEntry, EachWayBackKeepsOrClearsWhatItShould) {
         bool keepsMessages;
     };
     const Case cases[] = {
-        {kSceneCamp, false, false, true},      {kSceneCell, false, false, true},
-        {kSceneFullMap, false, false, false},  {kSceneBattle, false, true, false},
-        {kSceneHideout, true, true, false},    {kScenePass, true, true, false},
+        {kSceneCamp, false, false, true},     {kSceneCell, false, false, true},   {kSceneFullMap, false, false, false},
+        {kSceneBattle, false, true, false},   {kSceneHideout, true, true, false}, {kScenePass, true, true, false},
         {kSceneEncounter, true, true, false},
     };
     for (const Case& c : cases) {
@@ -256,7 +257,7 @@ TEST_F(ExplorationEntry, AFloorThatCannotBeLoadedEndsTheGame) {
     game.scene = game.activeScene = kSceneDungeon;
     game.previousScene = kScenePass;
     game.sceneEntered = true;
-    EXPECT_FALSE(dungeon::update());
+    EXPECT_FALSE(updateScene(kSceneDungeon));
 }
 
 }  // namespace

@@ -44,21 +44,20 @@ std::vector<FloorFileCase> floorFileCases() {
         std::vector<std::string> events = rows(16, 2);
         events.push_back("5,5");
         events.push_back(row(8));
-        cases.push_back({"the event block stops after sixteen rows", floorFile(rows(16, 0), events), true, [] {
-                             EXPECT_EQ(floorMap.cellEvent[15][0], 2);
-                         }});
+        cases.push_back({"the event block stops after sixteen rows", floorFile(rows(16, 0), events), true,
+                         [] { EXPECT_EQ(floorMap.cellEvent[15][0], 2); }});
     }
-    cases.push_back({"two commas in a row leave that cell open",
-                     floorFile({"1,,3,1,1,1,1,1,1,1,1,1,1,1,1,1"}), true, [] {
-                         EXPECT_EQ(floorMap.cellKind[0][0], 1);
-                         EXPECT_EQ(floorMap.cellKind[0][1], 0);
-                         EXPECT_EQ(floorMap.cellKind[0][2], 3);
-                     }});
-    cases.push_back({"spaces around a line and extra fields do not matter",
-                     floorFile({"  " + row(5) + ",9,9  "}), true, [] {
-                         EXPECT_EQ(floorMap.cellKind[0][0], 5);
-                         EXPECT_EQ(floorMap.cellKind[0][15], 5);
-                     }});
+    cases.push_back(
+        {"two commas in a row leave that cell open", floorFile({"1,,3,1,1,1,1,1,1,1,1,1,1,1,1,1"}), true, [] {
+             EXPECT_EQ(floorMap.cellKind[0][0], 1);
+             EXPECT_EQ(floorMap.cellKind[0][1], 0);
+             EXPECT_EQ(floorMap.cellKind[0][2], 3);
+         }});
+    cases.push_back(
+        {"spaces around a line and extra fields do not matter", floorFile({"  " + row(5) + ",9,9  "}), true, [] {
+             EXPECT_EQ(floorMap.cellKind[0][0], 5);
+             EXPECT_EQ(floorMap.cellKind[0][15], 5);
+         }});
     cases.push_back({"the header gives the three musics", floorFile({}, {}, 21, 22, 23), true, [] {
                          EXPECT_EQ(floorMap.floorBgm, 21);
                          EXPECT_EQ(floorMap.commonBattleBgm, 22);
@@ -66,10 +65,10 @@ std::vector<FloorFileCase> floorFileCases() {
                      }});
     cases.push_back({"a header of eight fields fails", crlf({"1,2,3,4,5,6,7,8", row()}), false, [] {}});
     cases.push_back({"an empty first line fails", crlf({"", row()}), false, [] {}});
-    cases.push_back({"a cell row of fifteen fields fails", floorFile({row(), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"}), false,
-                     [] {}});
-    cases.push_back({"an event row of fifteen fields fails", floorFile({row()}, {"1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"}),
-                     false, [] {}});
+    cases.push_back(
+        {"a cell row of fifteen fields fails", floorFile({row(), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"}), false, [] {}});
+    cases.push_back(
+        {"an event row of fifteen fields fails", floorFile({row()}, {"1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"}), false, [] {}});
     {
         // Short lines after the sixteenth cell row are skipped unread.
         std::vector<std::string> cells = rows(16, 0);

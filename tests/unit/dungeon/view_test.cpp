@@ -58,7 +58,8 @@ TEST_F(View, LooksAtTheCellsAheadForEveryFacing) {
         heroPosition.facing = c.facing;
         for (int depth = 0; depth < 3; ++depth) {
             for (int lateral = 0; lateral < 3; ++lateral) {
-                SCOPED_TRACE(::testing::Message() << "facing " << c.facing << " depth " << depth << " lateral " << lateral);
+                SCOPED_TRACE(::testing::Message()
+                             << "facing " << c.facing << " depth " << depth << " lateral " << lateral);
                 int x = 0, y = 0;
                 viewedCell(depth, lateral, x, y);
                 EXPECT_EQ(x, c.cells[depth][lateral].x);
@@ -78,10 +79,9 @@ TEST_F(View, DrawsFarthestFirstThenLeftRightAhead) {
     drawView();
     const std::string dir = "image\\floor1\\";
     EXPECT_EQ(picturesDrawn(), (std::vector<std::string>{
-                                   dir + "tenjou.png", dir + "yuka.png",
-                                   dir + "wall_0_2.png", dir + "wall_2_2.png", dir + "wall_1_2.png",
-                                   dir + "wall_0_1.png", dir + "wall_2_1.png", dir + "door_1_1.png",
-                                   dir + "wall_0_0.png", dir + "wall_2_0.png"}));
+                                   dir + "tenjou.png", dir + "yuka.png", dir + "wall_0_2.png", dir + "wall_2_2.png",
+                                   dir + "wall_1_2.png", dir + "wall_0_1.png", dir + "wall_2_1.png",
+                                   dir + "door_1_1.png", dir + "wall_0_0.png", dir + "wall_2_0.png"}));
     for (const DrawCall& call : kit::recording::drawCalls()) {
         EXPECT_EQ(call.x, kViewX);
         EXPECT_EQ(call.y, kViewY);
@@ -91,9 +91,9 @@ TEST_F(View, DrawsFarthestFirstThenLeftRightAhead) {
 TEST_F(View, StairsAndTheExitStandInTheirCellsAtEveryDepth) {
     // Floor 2 holds stairs up and the exit, but no stairs down.
     std::vector<std::string> cells(16, row(0));
-    cells[3] = "0,0,0,0,3,0,0,0,0,0,0,0,0,0,0,0";   // (4, 3): two ahead, on the left
-    cells[4] = "0,0,0,0,0,2,0,0,0,0,0,0,0,0,0,0";   // (5, 4): a door one ahead
-    cells[5] = "0,0,0,0,0,0,5,0,0,0,0,0,0,0,0,0";   // (6, 5): beside the hero, on the right
+    cells[3] = "0,0,0,0,3,0,0,0,0,0,0,0,0,0,0,0";  // (4, 3): two ahead, on the left
+    cells[4] = "0,0,0,0,0,2,0,0,0,0,0,0,0,0,0,0";  // (5, 4): a door one ahead
+    cells[5] = "0,0,0,0,0,0,5,0,0,0,0,0,0,0,0,0";  // (6, 5): beside the hero, on the right
     data.write("dungeon_map/floor2.csv", floorFile(cells));
     heroPosition.floor = 2;
     ASSERT_TRUE(loadFloor());
@@ -103,8 +103,9 @@ TEST_F(View, StairsAndTheExitStandInTheirCellsAtEveryDepth) {
     kit::recording::clearDrawCalls();
     drawView();
     const std::string dir = "image\\floor2\\";
-    EXPECT_EQ(picturesDrawn(), (std::vector<std::string>{dir + "tenjou.png", dir + "yuka.png", dir + "stairs_up_0_2.png",
-                                                         dir + "door_1_1.png", dir + "exit_2_0.png"}));
+    EXPECT_EQ(picturesDrawn(),
+              (std::vector<std::string>{dir + "tenjou.png", dir + "yuka.png", dir + "stairs_up_0_2.png",
+                                        dir + "door_1_1.png", dir + "exit_2_0.png"}));
     EXPECT_EQ(kit::recording::pathOf(floorMap.featurePictures[2][1][1]), dir + "exit_1_1.png");
     EXPECT_EQ(floorMap.featurePictures[0][0][1], 0) << "the hero's own cell has no layer";
     for (const auto& depth : floorMap.featurePictures[1])
@@ -223,7 +224,7 @@ TEST_F(View, TheDungeonShowsAnEventPictureOnlyWhereTheEventLeftIt) {
         kit::recording::clearDrawCalls();
         dungeonState.cellHandled = c.cellHandled;
         dungeonState.eventPictureShown = c.shown;
-        ASSERT_TRUE(dungeon::draw());
+        dungeon::draw();
         const std::vector<std::string> drawn = picturesDrawn();
         EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "image\\event\\ghost.png"), c.drawn ? 1 : 0);
     }
@@ -234,7 +235,7 @@ TEST_F(View, TheCellSceneShowsThePromptAndTheWaitMarker) {
     game.yesNoPrompt = 1;
     game.cursor = 1;
     eventScript.keyWait = true;
-    ASSERT_TRUE(cellScene::draw());
+    cellScene::draw();
     bool marker = false;
     for (const DrawCall& call : kit::recording::drawCalls())
         if (call.kind == DrawKind::Picture && call.path == "image\\wait.png") marker = call.x == 320 && call.y == 448;

@@ -33,7 +33,7 @@ protected:
         kit::recording::advanceClock(17);
         game.padBits = keys;
         kit::recording::clearDrawCalls();
-        endingEvent::update();
+        updateScene(kSceneEndingEvent);
         endingEvent::draw();
     }
     void press() {
@@ -78,13 +78,40 @@ TEST_F(EndingScript, AWaitOnTheLastLineShowsItsPageForOneFrame) {
 }
 
 TEST_F(EndingScript, OnlyTextPausesPicturesMusicAndSoundAct) {
-    start({"flgif 1", "battle 1 2 0", "ending", "yesnochk", "goldget 100", "img last.png", "msg 見える", "end",
-           "else"});
+    start(
+        {"flgif 1", "battle 1 2 0", "ending", "yesnochk", "goldget 100", "img last.png", "msg 見える", "end", "else"});
     EXPECT_EQ(game.scene, kSceneInheritance);
     EXPECT_EQ(game.messageLines[0], "見える");
     EXPECT_EQ(game.yesNoPrompt, 0);
     EXPECT_TRUE(kit::messageBoxLog().empty());
     EXPECT_EQ(kit::recording::pathOf(game.scenePicture), "image\\event\\last.png");
+}
+
+TEST_F(EndingScript, ThePictureStandsAboveTheTextAndNeverCoversIt) {
+    struct Case {
+        const char* name;
+        int width, height;
+        int x, y;  // where it is drawn; -1 when it is left out
+    };
+    const Case cases[] = {
+        {"wide.png", 320, 192, 160, 8},
+        {"small.png", 41, 50, 300, 150},
+        {"fits.png", 240, 200, 200, 0},
+        {"tall.png", 240, 240, -1, -1},
+    };
+    for (const Case& c : cases) {
+        kit::recording::setPictureSize(std::string("image\\event\\") + c.name, c.width, c.height);
+        start({std::string("img ") + c.name, "msg 夜が明けた。", "wait", "eventend"});
+        bool drawn = false;
+        for (const auto& call : kit::recording::drawCalls()) {
+            if (call.kind != kit::recording::DrawKind::Picture || call.handle != game.scenePicture) continue;
+            drawn = true;
+            EXPECT_EQ(call.x, c.x) << c.name;
+            EXPECT_EQ(call.y, c.y) << c.name;
+        }
+        EXPECT_EQ(drawn, c.x >= 0) << c.name;
+        EXPECT_TRUE(kit::recording::drewTextAt("夜が明けた。", 96, 208)) << c.name;
+    }
 }
 
 TEST_F(EndingScript, AHeldButtonTurnsAPageAboutEvery160Ms) {

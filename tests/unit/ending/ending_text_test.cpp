@@ -25,7 +25,7 @@ protected:
     bool frame(PadBits keys) {
         kit::recording::advanceClock(17);
         game.padBits = keys;
-        const bool going = endingText::update();
+        const bool going = updateScene(kSceneEndingText);
         if (going) endingText::draw();
         return going;
     }

@@ -20,7 +20,7 @@ TEST(InheritanceScene, MakesTheSpellOnceAndNeverLeaves) {
     game.scene = kSceneInheritance;
     game.sceneEntered = true;
 
-    inheritance::update();
+    updateScene(kSceneInheritance);
     EXPECT_EQ(hero.gold, 999999u);
     const std::string spell = inheritanceSpell;
     EXPECT_EQ(spell, spellFor("ゆうしゃ", 999999, 5678));
@@ -28,7 +28,7 @@ TEST(InheritanceScene, MakesTheSpellOnceAndNeverLeaves) {
     hero.exp = 7;
     for (PadBits keys : {kPadDecision, kPadCancel, kPadUp, PadBits{0}}) {
         game.padBits = keys;
-        EXPECT_TRUE(inheritance::update());
+        EXPECT_TRUE(updateScene(kSceneInheritance));
     }
     EXPECT_EQ(game.scene, kSceneInheritance);
     EXPECT_EQ(inheritanceSpell, spell) << "the spell on screen never changes";
@@ -37,6 +37,8 @@ TEST(InheritanceScene, MakesTheSpellOnceAndNeverLeaves) {
     inheritance::draw();
     EXPECT_TRUE(kit::recording::drewTextAt("To be Continued………", 224, 112));
     EXPECT_TRUE(kit::recording::drewTextAt("継承の呪文", 272, 176));
+    EXPECT_TRUE(kit::recording::drewTextAt("呪文を書き留めておこう。morvaine --read-spell で確かめられる。", 72, 272))
+        << "under the spell, how to keep it and check it";
     bool spellShown = false;
     for (const auto& call : kit::recording::drawCalls()) {
         if (call.kind == kit::recording::DrawKind::FontText && call.text == spell && call.x == 132 && call.y == 208 &&

@@ -62,8 +62,8 @@ TEST(InheritanceSpell, MadeFromTheHero) {
 
 TEST(ReadSpell, ReadsBackEveryField) {
     const Hero heroes[] = {
-        {"ゆうしゃ", 1234, 5678},    {"アルフレッド", 999999, 99999}, {"", 0, 0},
-        {"ぽ　ヴ", 300, 1},          {"ヴヴヴヴヴヴ", 1, 65536},       {"！？♪†＠ー", 524288, 31},
+        {"ゆうしゃ", 1234, 5678}, {"アルフレッド", 999999, 99999}, {"", 0, 0},
+        {"ぽ　ヴ", 300, 1},       {"ヴヴヴヴヴヴ", 1, 65536},      {"！？♪†＠ー", 524288, 31},
     };
     for (const Hero& h : heroes) {
         SCOPED_TRACE(h.name);

@@ -18,6 +18,7 @@ void winBattle(EventCell& cell) {
 
 TEST(EventBattle, ABattleWithoutEscapeResumesTheScriptAfterTheVictory) {
     EventCell cell({"msg 番兵が立ちはだかった！", "wait", "battle 12 7 1", "msg 番兵を退けた", "flgon 30"});
+    enemyDefs[12].hp = 30;  // a row that was filled in
     enemyDefs[12].name = "番兵";
     cell.enter();
     cell.frame();
@@ -41,6 +42,7 @@ TEST(EventBattle, ABattleWithoutEscapeResumesTheScriptAfterTheVictory) {
 
 TEST(EventBattle, AfterAnEscapeTheNextWonBattleResumesTheOldScript) {
     EventCell cell({"battle 12 7 0", "msg 逃げたはずの続き"});
+    enemyDefs[12].hp = 30;  // a row that was filled in
     cell.enter();
     cell.frame();
     EXPECT_FALSE(battleState.escapeBlocked);
@@ -60,6 +62,7 @@ TEST(EventBattle, AfterAnEscapeTheNextWonBattleResumesTheOldScript) {
 
 TEST(EventBattle, ABattleOnTheLastLineIsOverwrittenByTheEndOfTheEvent) {
     EventCell cell({"battle 12 7 1"});
+    enemyDefs[12].hp = 30;  // a row that was filled in
     cell.enter();
     cell.frame();
     EXPECT_EQ(game.scene, kSceneDungeon);
@@ -68,6 +71,7 @@ TEST(EventBattle, ABattleOnTheLastLineIsOverwrittenByTheEndOfTheEvent) {
 
 TEST(EventBattle, ANewEventForgetsTheSuspendedScript) {
     EventCell cell({"battle 12 7 0", "flgon 4"});
+    enemyDefs[12].hp = 30;  // a row that was filled in
     cell.enter();
     cell.frame();
     game.scene = kSceneDungeon;  // escaped

@@ -91,7 +91,7 @@ public:
     void frame(PadBits keys = 0) {
         kit::recording::advanceClock(17);
         game.padBits = keys;
-        if (game.scene == kSceneCell) cellScene::update();
+        if (game.scene == kSceneCell) updateScene(kSceneCell);
     }
     // A press once the input lock has run out: one idle frame lets it open.
     void press(PadBits button = kPadDecision) {

@@ -168,8 +168,8 @@ const FinishedScript kFinishedScripts[] = {
          EXPECT_EQ(hero.flags[11], 1);
      }},
     {"floor flags, items, treasures, equipment and the deepest floor",
-     {"flflgon 49", "flflgif 49", "itemif 0", "tresureif 4", "equipif 7", "cfloorif 3", "flgon 20", "end", "end",
-      "end", "end", "end"},
+     {"flflgon 49", "flflgif 49", "itemif 0", "tresureif 4", "equipif 7", "cfloorif 3", "flgon 20", "end", "end", "end",
+      "end", "end"},
      [] {
          hero.valuables[2] = 4;
          itemDefs[7].kind = 1;
@@ -217,6 +217,17 @@ const FinishedScript kFinishedScripts[] = {
      {"goldget 100"},
      [] { hero.gold = 999990; },
      [](const EventCell&) { EXPECT_EQ(hero.gold, 999999u); }},
+    {"goldget of the largest number stops at 999999 and shows the whole gift",
+     {"goldget 2147483647"},
+     [] {
+         hero.name = "a";
+         hero.gold = 10;
+         kit::recording::queueRandom({2147483646});
+     },
+     [](const EventCell& cell) {
+         EXPECT_EQ(hero.gold, 999999u);
+         EXPECT_EQ(cell.line(0).rfind("aは3221225470", 0), 0u) << cell.line(0);
+     }},
     {"goldget never lowers gold that selling took past the cap",
      {"goldget 100"},
      [] { hero.gold = 1200000; },
@@ -265,7 +276,10 @@ const FinishedScript kFinishedScripts[] = {
      }},
     {"a step into the edge moves nothing",
      {"step 1"},
-     [] { heroPosition.posX = 15; heroPosition.facing = 1; },
+     [] {
+         heroPosition.posX = 15;
+         heroPosition.facing = 1;
+     },
      [](const EventCell&) {
          EXPECT_EQ(heroPosition.posX, 15);
          EXPECT_EQ(dungeonState.cellHandled, 1);
@@ -319,9 +333,11 @@ const FinishedScript kFinishedScripts[] = {
          EXPECT_EQ(hero.flags[2], 0);
          EXPECT_EQ(game.scene, kSceneDungeon);
      }},
+    // enemy 0 is "no enemy", and row 200 was never filled in: neither is a fight
     {"arguments missing, not numbers or out of range do nothing",
      {"flgon 100", "flgon -1", "flgon", "flgon x", "flflgon 50", "itemget 256", "treasureget 20", "goldget 0",
-      "goldget -5", "music 256", "sound x", "warp 16 3", "battle 300 7 1", "battle 12", "step", "msg", "flgon 2"},
+      "goldget -5", "music 256", "sound x", "warp 16 3", "battle 300 7 1", "battle 12", "battle 0 7 1",
+      "battle 200 7 1", "step", "msg", "flgon 2"},
      [] { hero.gold = 300; },
      [](const EventCell& cell) {
          EXPECT_EQ(hero.flags[2], 1) << "the script goes on after them";

@@ -2,6 +2,7 @@
 #include "event_cell.h"
 
 #include "dungeon/event_commands.h"
+#include "frame/tables.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(ScriptLines, PictureNamesMustStayInTheirFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(pictureNameStaysInFolder(c.name), c.stays);
+        EXPECT_EQ(fileNameStaysInFolder(c.name), c.stays);
     }
 }
 

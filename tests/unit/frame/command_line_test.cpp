@@ -8,10 +8,10 @@ namespace {
 TEST(CommandLineOptions, AHeadlessRunTakesEveryReplayOption) {
     CommandLine line;
     std::string error;
-    ASSERT_TRUE(parseCommandLine({"--headless", "--frames", "600", "--data", "build/data", "--save-dir", "/tmp/x",
-                                  "--seed", "42", "--input", "keys.txt", "--screenshot", "shot.png",
-                                  "--dump-state", "state.json"},
-                                 "build/morvaine", line, error))
+    ASSERT_TRUE(
+        parseCommandLine({"--headless", "--frames", "600", "--data", "build/data", "--save-dir", "/tmp/x", "--seed",
+                          "42", "--input", "keys.txt", "--screenshot", "shot.png", "--dump-state", "state.json"},
+                         "build/morvaine", line, error))
         << error;
     EXPECT_EQ(line.kit.backend, kit::Backend::Headless);
     EXPECT_EQ(line.frames, 600);
@@ -22,6 +22,25 @@ TEST(CommandLineOptions, AHeadlessRunTakesEveryReplayOption) {
     EXPECT_EQ(line.kit.inputFile, "keys.txt");
     EXPECT_EQ(line.screenshotFile, "shot.png");
     EXPECT_EQ(line.dumpStateFile, "state.json");
+}
+
+TEST(CommandLineOptions, APlayingProgramReadsKeysLiveAndNeedsNoFrameCount) {
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(parseCommandLine({"--headless", "--no-paint", "--input", "-"}, "build/morvaine", line, error)) << error;
+    EXPECT_EQ(line.kit.inputFile, "-");
+    EXPECT_EQ(line.frames, 0);
+    EXPECT_TRUE(line.noPaint);
+}
+
+TEST(CommandLineOptions, ASpellToReadStandsAlone) {
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(parseCommandLine({"--read-spell", "こちけしす た99ぎ8る"}, "morvaine", line, error)) << error;
+    EXPECT_TRUE(line.readSpell);
+    EXPECT_EQ(line.spell, "こちけしす た99ぎ8る");
+    EXPECT_FALSE(parseCommandLine({"--read-spell"}, "morvaine", line, error));
+    EXPECT_EQ(error, "--read-spell needs a value");
 }
 
 TEST(CommandLineOptions, TheWindowedGameFindsItsDataBesideTheBinary) {
@@ -51,8 +70,13 @@ TEST(CommandLineOptions, BadLinesAreRefusedWithAReason) {
         {"--seed", "-1"},
         {"--headless"},
         {"--headless", "--frames", "5", "--record", "r.txt"},
+        {"--headless", "--input", "keys.txt"},
+        {"--no-paint"},
+        {"--headless", "--input", "-", "--no-paint", "--screenshot", "shot.png"},
         {"--fly"},
         {"--data"},
+        {"--read-spell"},
+        {"--read-spell", "spell", "--headless"},
     };
     for (const auto& args : bad) {
         CommandLine line;

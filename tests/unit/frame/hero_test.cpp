@@ -25,13 +25,13 @@ std::array<std::uint8_t, 10> itemsOf(std::initializer_list<int> numbers) {
 
 TEST_F(Hero, RecomputeAddsTheEquipmentAndWrapsAt16And8Bits) {
     itemDefs[1].apBonus = 30000;
-    itemDefs[1].sleepResistBonus = 0x1F0;   // only the low byte, 0xF0, counts
+    itemDefs[1].sleepResistBonus = 0x1F0;  // only the low byte, 0xF0, counts
     itemDefs[2].apBonus = 30000;
     itemDefs[2].acBonus = -5;
     itemDefs[2].sleepResistBonus = 20;
     itemDefs[2].sealResistBonus = 7;
     itemDefs[3].magicDefBonus = 12;
-    itemDefs[3].sealResistBonus = -1;       // low byte 255
+    itemDefs[3].sealResistBonus = -1;  // low byte 255
     hero.weapon = 1;
     hero.armor = 2;
     hero.shield = 3;
@@ -39,7 +39,7 @@ TEST_F(Hero, RecomputeAddsTheEquipmentAndWrapsAt16And8Bits) {
     hero.baseAc = 3;
     recomputeHeroStats();
     EXPECT_EQ(hero.ap, (30000 + 30000 + 10000) % 65536);
-    EXPECT_EQ(hero.ac, 65534);              // 3 - 5 in 16 bits
+    EXPECT_EQ(hero.ac, 65534);  // 3 - 5 in 16 bits
     EXPECT_EQ(hero.magicDefense, 12);
     EXPECT_EQ(hero.sleepResist, (50 + 0xF0 + 20) % 256);
     EXPECT_EQ(hero.sealResist, (50 + 7 + 255) % 256);
@@ -65,7 +65,8 @@ TEST_F(Hero, RemovingAnItemKeepsTheListPacked) {
     const Case cases[] = {
         {"first of three", itemsOf({5, 7, 9}), 0, true, itemsOf({7, 9})},
         {"middle", itemsOf({5, 7, 9}), 1, true, itemsOf({5, 9})},
-        {"last of a full list", itemsOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 9, true, itemsOf({1, 2, 3, 4, 5, 6, 7, 8, 9})},
+        {"last of a full list", itemsOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 9, true,
+         itemsOf({1, 2, 3, 4, 5, 6, 7, 8, 9})},
         {"slot -1", itemsOf({5, 7}), -1, false, itemsOf({5, 7})},
         {"slot 10", itemsOf({5, 7}), 10, false, itemsOf({5, 7})},
     };
@@ -84,7 +85,7 @@ TEST_F(Hero, AddingFillsTheFirstEmptySlotUntilTheListIsFull) {
     EXPECT_EQ(hero.items, itemsOf({4, 6, 8}));
     EXPECT_FALSE(addItem(256));
     EXPECT_FALSE(addItem(-1));
-    EXPECT_TRUE(addItem(0));                 // adding "no item" changes nothing
+    EXPECT_TRUE(addItem(0));  // adding "no item" changes nothing
     EXPECT_EQ(hero.items, itemsOf({4, 6, 8}));
 
     hero.items = itemsOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -99,10 +100,10 @@ TEST_F(Hero, AddingFillsTheFirstEmptySlotUntilTheListIsFull) {
 }
 
 TEST_F(Hero, ListSpellsOffersThoseOfTheContextAndBothInSlotOrder) {
-    actionDefs[10].usableIn = 1;   // camp
-    actionDefs[11].usableIn = 2;   // battle
-    actionDefs[12].usableIn = 3;   // both
-    actionDefs[13].usableIn = 0;   // nowhere
+    actionDefs[10].usableIn = 1;  // camp
+    actionDefs[11].usableIn = 2;  // battle
+    actionDefs[12].usableIn = 3;  // both
+    actionDefs[13].usableIn = 0;  // nowhere
     hero.spells = {12, 11, 0, 13, 10};
     std::array<int, 12> list{};
     ASSERT_EQ(listSpells(list, 1), 2);
@@ -119,7 +120,7 @@ TEST_F(Hero, RollDiceSumsOneRollPerCount) {
         int sides, count;
         std::vector<int> queued;
         int sum;
-        std::vector<int> asked;   // the n of every randomInt call
+        std::vector<int> asked;  // the n of every randomInt call
     };
     const std::vector<Case> cases = {
         {"three six-sided dice", 6, 3, {0, 5, 2}, 1 + 6 + 3, {5, 5, 5}},
@@ -137,7 +138,7 @@ TEST_F(Hero, RollDiceSumsOneRollPerCount) {
 }
 
 TEST_F(Hero, ANewGameStartsFromTheFirstLevelRow) {
-    levelTable[0] = LevelRow{20, 25, 6, 7, 4, 0x10005};   // only the low 16 bits name the spell
+    levelTable[0] = LevelRow{20, 25, 6, 7, 4, 0x10005};  // only the low 16 bits name the spell
     hero.flags[3] = 1;
     hero.items[0] = 9;
     lastSaveSlot = 2;
@@ -156,8 +157,8 @@ TEST_F(Hero, ANewGameStartsFromTheFirstLevelRow) {
     EXPECT_EQ(hero.flags[3], 0);
     EXPECT_EQ(lastSaveSlot, 0);
 
-    levelTable[0].learnSpell = 300;   // no such action: no spell
-    startNewGame("アイウエオカキ");       // seven characters keep six
+    levelTable[0].learnSpell = 300;  // no such action: no spell
+    startNewGame("アイウエオカキ");  // seven characters keep six
     EXPECT_EQ(hero.name, "アイウエオカ");
     EXPECT_EQ(hero.spells[0], 0);
 }

@@ -40,7 +40,10 @@ TEST_F(Input, PadBitsJoinKeyboardJoypadAndHat) {
         {"pad button 2 is cancel", {}, 32, -1, kPadCancel},
         {"shifts and escape", {Key::LShift, Key::RShift, Key::Escape}, 0, -1, kPadCancel},
         {"other pad buttons give nothing", {}, 64 | 8192, -1, 0},
-        {"everything at once", {Key::Down, Key::Escape}, 1 | 4 | 16, 27000,
+        {"everything at once",
+         {Key::Down, Key::Escape},
+         1 | 4 | 16,
+         27000,
          kPadDown | kPadRight | kPadLeft | kPadDecision | kPadCancel},
     };
     for (const Case& c : cases) {
@@ -83,7 +86,7 @@ TEST_F(Input, TheLockOpensMoreThan160MsAfterAPress) {
 TEST_F(Input, TheButtonFileFollowsEveryRule) {
     struct Case {
         const char* name;
-        std::string file;   // "-" for no file
+        std::string file;  // "-" for no file
         std::int32_t decision, cancel;
     };
     const Case cases[] = {
@@ -91,7 +94,11 @@ TEST_F(Input, TheButtonFileFollowsEveryRule) {
         {"both keys", "key_decision:64\r\nkey_cancel:8192\r\n", 64, 8192},
         {"48 is not one button", "key_decision:48\r\nkey_cancel:128\r\n", 16, 128},
         {"only cancel: decision has no pad button", "key_cancel:64\r\n", 0, 64},
-        {"an empty file", "", 0, 0},
+        {"an empty file keeps buttons 1 and 2", "", 16, 32},
+        {"only blank lines keep buttons 1 and 2", "\r\n \r\n", 16, 32},
+        {"a UTF-8 byte-order mark is skipped", "\xEF\xBB\xBFkey_decision:64\r\nkey_cancel:128\r\n", 64, 128},
+        {"lone CR line ends", "key_decision:64\rkey_cancel:128\r", 64, 128},
+        {"lone LF line ends", "key_decision:64\nkey_cancel:128", 64, 128},
         {"not a number", "key_decision:abc\r\nkey_cancel:\r\n", 16, 32},
         {"blanks around key and value", " \tkey_decision \t: 256 \r\n", 256, 0},
         {"other keys, no colon, empty key ignored", "volume:16\r\nkey_cancel\r\n:64\r\nkey_decision:512", 512, 0},

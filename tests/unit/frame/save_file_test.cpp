@@ -21,11 +21,11 @@ class SaveSlots : public ::testing::Test {
 protected:
     void SetUp() override {
         frametest::freshGame(data.path(), saves.path());
-        data.write("dungeon_map/floor4.csv", "");   // a save stands on a floor that has a map
+        data.write("dungeon_map/floor4.csv", "");  // a save stands on a floor that has a map
         itemDefs[4].apBonus = 6;
         itemDefs[4].sleepResistBonus = 10;
         itemDefs[6].acBonus = 3;
-        hero.name = "勇者ロラン";              // 10 bytes
+        hero.name = "勇者ロラン";  // 10 bytes
         hero.level = 12;
         hero.hp = 0x1234;
         hero.maxHp = 0x2345;
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(SaveSlots, TheRecordIsLaidOutByteForByte) {
-    heroPosition.posY = -2;   // written as a signed 32-bit number
+    heroPosition.posY = -2;  // written as a signed 32-bit number
     ASSERT_TRUE(writeSave(2));
     const std::string bytes = saves.read("mv_save_2.dat");
     ASSERT_EQ(bytes.size(), 216u);
@@ -64,18 +64,23 @@ TEST_F(SaveSlots, TheRecordIsLaidOutByteForByte) {
         std::uint32_t value;
     };
     const Field fields[] = {
-        {"level", 13, 1, 12},       {"hp", 14, 2, 0x1234},      {"maxHp", 16, 2, 0x2345},
-        {"mp", 18, 2, 17},          {"maxMp", 20, 2, 40},       {"baseAp", 22, 2, 21},
-        {"baseAc", 24, 2, 11},      {"reserved", 26, 2, 0},     {"exp", 28, 4, 0x01020304},
-        {"ap", 32, 2, 27},          {"ac", 34, 2, 14},          {"magicDefense", 36, 2, 0},
-        {"sleepResist", 38, 1, 60}, {"sealResist", 39, 1, 50},  {"weapon", 40, 1, 4},
-        {"armor", 41, 1, 6},        {"shield", 42, 1, 0},       {"reserved", 43, 1, 0},
-        {"gold", 44, 4, 999999},    {"spells[0]", 48, 1, 3},    {"spells[1]", 49, 1, 5},
-        {"items[0]", 60, 1, 7},     {"items[2]", 62, 1, 9},     {"hero reserved", 70, 2, 0},
-        {"valuables[2]", 74, 1, 2}, {"flags[0]", 92, 1, 1},     {"flags[99]", 191, 1, 1},
-        {"deepestFloor", 192, 2, 5},{"reserved", 194, 2, 0},    {"floor", 196, 4, 4},
-        {"posX", 200, 4, 13},       {"posY", 204, 4, 0xFFFFFFFE}, {"facing", 208, 4, 3},
-        {"end marker", 212, 4, 999999},
+        {"level", 13, 1, 12},       {"hp", 14, 2, 0x1234},
+        {"maxHp", 16, 2, 0x2345},   {"mp", 18, 2, 17},
+        {"maxMp", 20, 2, 40},       {"baseAp", 22, 2, 21},
+        {"baseAc", 24, 2, 11},      {"reserved", 26, 2, 0},
+        {"exp", 28, 4, 0x01020304}, {"ap", 32, 2, 27},
+        {"ac", 34, 2, 14},          {"magicDefense", 36, 2, 0},
+        {"sleepResist", 38, 1, 60}, {"sealResist", 39, 1, 50},
+        {"weapon", 40, 1, 4},       {"armor", 41, 1, 6},
+        {"shield", 42, 1, 0},       {"reserved", 43, 1, 0},
+        {"gold", 44, 4, 999999},    {"spells[0]", 48, 1, 3},
+        {"spells[1]", 49, 1, 5},    {"items[0]", 60, 1, 7},
+        {"items[2]", 62, 1, 9},     {"hero reserved", 70, 2, 0},
+        {"valuables[2]", 74, 1, 2}, {"flags[0]", 92, 1, 1},
+        {"flags[99]", 191, 1, 1},   {"deepestFloor", 192, 2, 5},
+        {"reserved", 194, 2, 0},    {"floor", 196, 4, 4},
+        {"posX", 200, 4, 13},       {"posY", 204, 4, 0xFFFFFFFE},
+        {"facing", 208, 4, 3},      {"end marker", 212, 4, 999999},
     };
     for (const Field& f : fields) EXPECT_EQ(readLittleEndian(bytes, f.at, f.width), f.value) << f.name;
     EXPECT_EQ(bytes, buildSaveRecord());
@@ -110,8 +115,8 @@ TEST_F(SaveSlots, AWrittenSlotReadsBackAndWritesTheSameBytesAgain) {
 
 TEST_F(SaveSlots, DerivedFieldsAreRecomputedNotTrusted) {
     std::string bytes = buildSaveRecord();
-    bytes[32] = 99;   // ap
-    bytes[38] = 1;    // sleepResist
+    bytes[32] = 99;  // ap
+    bytes[38] = 1;   // sleepResist
     saves.write("mv_save_1.dat", bytes);
     resetHero();
     ASSERT_TRUE(readSave(1));
@@ -156,13 +161,13 @@ TEST_F(SaveSlots, ALongerFileIsReadFromItsFirst216Bytes) {
 }
 
 TEST_F(SaveSlots, ATwelveByteNameFillsItsFieldUpToTheZeroByte) {
-    hero.name = "アイウエオカ";   // 12 bytes
+    hero.name = "アイウエオカ";  // 12 bytes
     const std::string record = buildSaveRecord();
     EXPECT_EQ(record.substr(0, 12), "アイウエオカ");
     EXPECT_EQ(record[12], '\0');
-    EXPECT_EQ(record[13], 12);   // the level follows at once
+    EXPECT_EQ(record[13], 12);  // the level follows at once
 
-    hero.name = "アイウエオカキ";   // longer than the field: cut to 12 bytes
+    hero.name = "アイウエオカキ";  // longer than the field: cut to 12 bytes
     EXPECT_EQ(buildSaveRecord().substr(0, 13), std::string("アイウエオカ") + '\0');
 
     saves.write("mv_save_2.dat", record);
@@ -187,7 +192,7 @@ TEST_F(SaveSlots, SlotSummariesShowNameAndLevelEvenOfRefusedRecords) {
     EXPECT_TRUE(saveSlotExists(3));
     EXPECT_FALSE(saveSlotExists(4));
     EXPECT_EQ(saveFileName(4), "mv_save_4.dat");
-    EXPECT_FALSE(writeSave(5));   // four slots only
+    EXPECT_FALSE(writeSave(5));  // four slots only
 }
 
 }  // namespace

@@ -29,13 +29,6 @@ protected:
         data.write("common_data/action.csv", crlfLines({"1,たたく,1,0,0,2,1,0,4,5,1,1,のこうげき,,,素手"}));
     }
 
-    // One frame of the loop, without the kit's message pump and present.
-    void runOneFrame() {
-        updateCurrentScene();
-        drawCurrentScene();
-        switchSceneIfRequested();
-    }
-
     frametest::ScratchFolder data;
     frametest::ScratchFolder saves;
 };
@@ -66,6 +59,19 @@ TEST_F(SceneLoop, LoadingShowsNowLoadingAndStartsOnTheTitle) {
     EXPECT_TRUE(kit::messageBoxLog().empty());
 }
 
+TEST_F(SceneLoop, ListIconsFollowTheKindAndEachToolShowsItsOwnPicture) {
+    writeTinyData();
+    data.write("common_data/item.csv", crlfLines({"1,短剣,1,0,3,0,0,0,0,50,1,軽い剣", "60,薬草,4,0,0,0,0,0,0,15,1,傷薬",
+                                                  "61,帰還の羽,4,0,0,0,0,0,0,40,1,アジトへ"}));
+    ASSERT_TRUE(loadGameData());
+    EXPECT_EQ(rec::pathOf(game.itemIcon(1)), "image\\sword.png");
+    EXPECT_EQ(rec::pathOf(game.itemIcon(60)), "image\\tool\\60.png");
+    EXPECT_EQ(rec::pathOf(game.itemIcon(0)), "image\\cursor.png") << "an empty slot, as the lists always drew it";
+    EXPECT_EQ(game.toolPictures[1], 0) << "only tools look for a picture of their own";
+    game.toolPictures[61] = -1;  // what the kit gives for a missing file
+    EXPECT_EQ(rec::pathOf(game.itemIcon(61)), "image\\tools.png");
+}
+
 TEST_F(SceneLoop, LoadingStopsAtABrokenTableWithItsMessage) {
     writeTinyData();
     data.write("common_data/enemy_data.csv", crlfLines({"1,スライム,1"}));
@@ -91,7 +97,7 @@ TEST_F(SceneLoop, ASwitchTakesEffectAtTheEndOfTheFrameWithTheEntryFlag) {
     updateCurrentScene();
     EXPECT_EQ(game.scene, kSceneDungeon);
     EXPECT_EQ(game.activeScene, kScenePass) << "the requesting frame still draws the old scene";
-    EXPECT_TRUE(drawCurrentScene());
+    drawCurrentScene();
     EXPECT_TRUE(rec::drawCalls().empty()) << "scene 18 draws nothing";
     switchSceneIfRequested();
     EXPECT_EQ(game.activeScene, kSceneDungeon);
@@ -116,7 +122,7 @@ TEST_F(SceneLoop, NumbersOutsideTheTableRunNothing) {
     for (int number : {0, 24, -3}) {
         game.scene = game.activeScene = number;
         EXPECT_TRUE(updateCurrentScene()) << number;
-        EXPECT_TRUE(drawCurrentScene()) << number;
+        drawCurrentScene();
     }
     EXPECT_TRUE(rec::drawCalls().empty());
 }
@@ -159,7 +165,7 @@ TEST_F(SceneLoop, TheFloorMapClosesOnDecisionOrCancelOnceUnlocked) {
         runOneFrame();
         EXPECT_EQ(game.scene, kSceneFullMap) << "the press that opened the map is still locked";
         rec::setClock(2177);
-        runOneFrame();   // the lock opens at the end of this update
+        runOneFrame();  // the lock opens at the end of this update
         runOneFrame();
         EXPECT_EQ(game.activeScene, kSceneDungeon);
     }

@@ -27,7 +27,7 @@ TEST_F(SharedDraw, FormatTextHasNoFixedSize) {
     const std::string longName(3000, 'x');
     EXPECT_EQ(formatText(line, "%s!", longName.c_str()), 3001);
     EXPECT_EQ(line.size(), 3001u);
-    EXPECT_EQ(formatText(line, "%dゴールド", 50), 10);   // Shift-JIS bytes
+    EXPECT_EQ(formatText(line, "%dゴールド", 50), 10);  // Shift-JIS bytes
     EXPECT_EQ(line, "50ゴールド");
     EXPECT_EQ(formatted("%s", ""), "");
 }
@@ -72,7 +72,7 @@ TEST_F(SharedDraw, TheStatusPanelUsesItsFormatsAndPositions) {
     EXPECT_TRUE(rec::drewTextAt("MP：  0/ 40", 496, 80));
     EXPECT_TRUE(rec::drewTextAt("AP：  33", 368, 112));
     EXPECT_TRUE(rec::drewTextAt("AC：1234", 496, 112));
-    EXPECT_TRUE(rec::drewTextAt("Gold：1234567890", 368, 144));   // wider than its field, not cut
+    EXPECT_TRUE(rec::drewTextAt("Gold：1234567890", 368, 144));  // wider than its field, not cut
     EXPECT_TRUE(rec::drewTextAt("鉄の剣", 400, 176));
     // No armour and no shield: only their icons.
     const std::vector<std::string> texts = rec::drawnTexts();
@@ -96,10 +96,10 @@ TEST_F(SharedDraw, TheStatusPanelUsesItsFormatsAndPositions) {
 TEST_F(SharedDraw, APageMarkOnlyForListsOfSeveralPagesAndClearOfTheLists) {
     struct Case {
         int page, pages;
-        const char* mark;   // nullptr: nothing drawn
+        const char* mark;  // nullptr: nothing drawn
     };
-    for (const Case& c : {Case{0, 1, nullptr}, Case{0, 0, nullptr}, Case{0, 2, "1/2"}, Case{1, 2, "2/2"},
-                          Case{2, 3, "3/3"}}) {
+    for (const Case& c :
+         {Case{0, 1, nullptr}, Case{0, 0, nullptr}, Case{0, 2, "1/2"}, Case{1, 2, "2/2"}, Case{2, 3, "3/3"}}) {
         rec::clearDrawCalls();
         drawPageMark(c.page, c.pages);
         if (!c.mark) {

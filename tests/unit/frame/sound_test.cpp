@@ -34,8 +34,8 @@ TEST_F(Sound, EffectsPlayOnceByNumberAndUndefinedNumbersPlayNothing) {
     playSound(3);
     playSound(3);
     playSound(3);
-    playSound(4);     // no such row
-    playSound(300);   // no such number
+    playSound(4);    // no such row
+    playSound(300);  // no such number
     playSound(-1);
     const auto& played = rec::playedSounds();
     ASSERT_EQ(played.size(), 3u);
@@ -75,9 +75,9 @@ TEST_F(Sound, MusicReplacesTheOneBeforeIt) {
 }
 
 TEST_F(Sound, ReleaseHandleFreesOnlyRealHandlesAndZeroesThem) {
-    kit::Handle picture = -1;   // what a failed load gives
+    kit::Handle picture = -1;  // what a failed load gives
     releaseHandle(picture);
-    EXPECT_EQ(picture, -1);   // a failed load is left as it is
+    EXPECT_EQ(picture, -1);  // a failed load is left as it is
     playBgm(1);
     releaseHandle(game.bgmHandle);
     EXPECT_EQ(game.bgmHandle, 0);

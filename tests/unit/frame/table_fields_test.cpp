@@ -35,7 +35,7 @@ TEST(TrimBlanks, RemovesSpaceTabVerticalTabCrLfAtBothEnds) {
 
 TEST(TrimSpaces, RemovesOnlyAsciiSpacesInPlaceAndCountsThem) {
     std::string text = "  12 \t ";
-    EXPECT_EQ(trimSpaces(&text), 3);   // the tab stops the trailing trim
+    EXPECT_EQ(trimSpaces(&text), 3);  // the tab stops the trailing trim
     EXPECT_EQ(text, "12 \t");
     text = "   ";
     EXPECT_EQ(trimSpaces(&text), 3);
@@ -52,10 +52,17 @@ TEST(ReadNumber, ReadsLikeTheCLibraryAndStopsAtTheFirstOtherCharacter) {
         bool isNumber;
     };
     const Case cases[] = {
-        {"42", 42, true},         {"  -7", -7, true},       {"+5", 5, true},
-        {"\t12abc", 12, true},    {"3.9", 3, true},         {"", 0, false},
-        {"abc", 0, false},        {"-", 0, false},          {" 1 2", 1, true},
-        {"99999999999", 2147483647, true},                  {"-99999999999", -2147483647 - 1, true},
+        {"42", 42, true},
+        {"  -7", -7, true},
+        {"+5", 5, true},
+        {"\t12abc", 12, true},
+        {"3.9", 3, true},
+        {"", 0, false},
+        {"abc", 0, false},
+        {"-", 0, false},
+        {" 1 2", 1, true},
+        {"99999999999", 2147483647, true},
+        {"-99999999999", -2147483647 - 1, true},
     };
     for (const Case& c : cases) {
         std::int32_t value = -1;

@@ -11,8 +11,7 @@ namespace {
 using frametest::crlfLines;
 using frametest::ScratchFolder;
 
-const std::string kEnemyLine =
-    "7,スライム,2,30,31,4,5,12,8,9,10,11,13,14,21,22,23,24,40,30,20,10,3,25,slime.png,1,2,5";
+const std::string kEnemyLine = "7,スライム,2,30,31,4,5,12,8,9,10,11,13,14,21,22,23,24,40,30,20,10,3,25,slime.png,1,2,5";
 const std::string kActionLine =
     "9,ファイア,2,2,4,3,20,10,6,5,1,1,はファイアをとなえた,はやけどした,にはきかなかった,炎の呪文";
 
@@ -30,7 +29,8 @@ const std::vector<TableCase>& tableCases() {
         {"level", "level_table.csv", loadLevelTable, "100,20,5,8,6,3", 6, "経験値テーブル初期化に失敗しました。"},
         {"music", "music_data.csv", loadBgmTable, "1,title,title.ogg,1500", 4, "BGM定義初期化に失敗しました。"},
         {"sound", "sound_data.csv", loadSoundTable, "3,decide,decide.wav", 3, "効果音定義初期化に失敗しました。"},
-        {"item", "item.csv", loadItemTable, "1,短剣,1,0,3,0,0,0,0,50,1,軽い剣", 12, "アイテム定義初期化に失敗しました。"},
+        {"item", "item.csv", loadItemTable, "1,短剣,1,0,3,0,0,0,0,50,1,軽い剣", 12,
+         "アイテム定義初期化に失敗しました。"},
         {"treasure", "tresure.csv", loadTreasureTable, "1,鍵,城の鍵", 3, "だいじなもの定義初期化に失敗しました。"},
         {"enemy", "enemy_data.csv", loadEnemyTable, kEnemyLine, 28, "敵キャラクター定義初期化に失敗しました。"},
         {"action", "action.csv", loadActionTable, kActionLine, 16, "行動定義初期化に失敗しました。"},
@@ -61,7 +61,7 @@ TEST_F(TableFiles, EveryTableLoadsGoodLinesAndFailsWithItsOwnMessage) {
         SCOPED_TRACE(c.name);
         struct Variant {
             const char* name;
-            std::string bytes;   // empty name: the file is missing
+            std::string bytes;  // empty name: the file is missing
             bool loads;
         };
         const Variant variants[] = {
@@ -95,10 +95,10 @@ TEST_F(TableFiles, ItemColumnsKeepTheirTextExactlyAndWrapTo16Bits) {
     writeTable("item.csv", crlfLines({"3, 鉄の剣 ,1,4,70000,-2,5,300,-1,1200,2,重い剣,extra"}));
     ASSERT_TRUE(loadItemTable());
     const ItemDef& item = itemDefs[3];
-    EXPECT_EQ(item.name, " 鉄の剣 ");   // spaces after the comma belong to the name
+    EXPECT_EQ(item.name, " 鉄の剣 ");  // spaces after the comma belong to the name
     EXPECT_EQ(item.kind, 1);
     EXPECT_EQ(item.useAction, 4);
-    EXPECT_EQ(item.apBonus, 4464);      // 70000 in 16 bits
+    EXPECT_EQ(item.apBonus, 4464);  // 70000 in 16 bits
     EXPECT_EQ(item.acBonus, -2);
     EXPECT_EQ(item.magicDefBonus, 5);
     EXPECT_EQ(item.sleepResistBonus, 300);
@@ -111,10 +111,9 @@ TEST_F(TableFiles, ItemColumnsKeepTheirTextExactlyAndWrapTo16Bits) {
 TEST_F(TableFiles, RowIndexesOverwriteAndOutOfRangeRowsAreIgnored) {
     writeTable("item.csv", crlfLines({
                                "5,古い名前,1,1,1,1,1,1,1,1,1,古い説明",
-                               "5,新しい名前,2,0,0,0,0,0,0,0,0,",   // overwrites row 5 completely
-                               "256,遠すぎる,1,0,0,0,0,0,0,0,0,x",
-                               "-1,負,1,0,0,0,0,0,0,0,0,x",
-                               "名前,種類,0,0,0,0,0,0,0,0,0,x",      // no number: no row
+                               "5,新しい名前,2,0,0,0,0,0,0,0,0,",  // overwrites row 5 completely
+                               "256,遠すぎる,1,0,0,0,0,0,0,0,0,x", "-1,負,1,0,0,0,0,0,0,0,0,x",
+                               "名前,種類,0,0,0,0,0,0,0,0,0,x",  // no number: no row
                            }));
     ASSERT_TRUE(loadItemTable());
     EXPECT_EQ(itemDefs[5].name, "新しい名前");
@@ -145,7 +144,7 @@ TEST_F(TableFiles, LevelRowsFollowTheLinesAndStopAfter99) {
     for (const std::string& line : lines) bytes += line + "\r\n";
     writeTable("level_table.csv", bytes);
     ASSERT_TRUE(loadLevelTable());
-    EXPECT_EQ(levelTable[0].expToNext, 5);   // column 1 is the threshold, not the row
+    EXPECT_EQ(levelTable[0].expToNext, 5);  // column 1 is the threshold, not the row
     EXPECT_EQ(levelTable[0].maxHp, 10);
     EXPECT_EQ(levelTable[0].maxMp, 2);
     EXPECT_EQ(levelTable[0].ap, 3);
@@ -156,7 +155,7 @@ TEST_F(TableFiles, LevelRowsFollowTheLinesAndStopAfter99) {
     writeTable("level_table.csv", crlfLines({"30,15,3,5,4,9", "80,3,1,1,1,0"}));
     ASSERT_TRUE(loadLevelTable());
     EXPECT_EQ(levelTable[1].expToNext, 80);
-    EXPECT_EQ(levelTable[2].expToNext, 0);   // rows the file leaves out are zero
+    EXPECT_EQ(levelTable[2].expToNext, 0);  // rows the file leaves out are zero
 }
 
 TEST_F(TableFiles, EnemyActionMusicAndSoundColumns) {
@@ -171,8 +170,8 @@ TEST_F(TableFiles, EnemyActionMusicAndSoundColumns) {
 
     const EnemyDef& e = enemyDefs[7];
     EXPECT_EQ(e.name, "スライム");
-    EXPECT_EQ((std::vector<int>{e.level, e.hp, e.maxHp, e.mp, e.maxMp, e.expReward, e.goldReward,
-                                e.attack, e.armorClass, e.magicDefense, e.sleepResist, e.sealResist}),
+    EXPECT_EQ((std::vector<int>{e.level, e.hp, e.maxHp, e.mp, e.maxMp, e.expReward, e.goldReward, e.attack,
+                                e.armorClass, e.magicDefense, e.sleepResist, e.sealResist}),
               (std::vector<int>{2, 30, 31, 4, 5, 12, 8, 9, 10, 11, 13, 14}));
     EXPECT_EQ(e.actions, (std::array<std::uint16_t, 4>{21, 22, 23, 24}));
     EXPECT_EQ(e.actionChances, (std::array<std::uint16_t, 4>{40, 30, 20, 10}));

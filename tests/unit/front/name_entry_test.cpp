@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+using kit::Key;
 using testing_support::SceneDriver;
 using testing_support::TempFolder;
-using kit::Key;
 
 namespace {
 

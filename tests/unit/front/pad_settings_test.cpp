@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+using kit::Key;
 using testing_support::SceneDriver;
 using testing_support::TempFolder;
-using kit::Key;
 
 namespace {
 
@@ -63,6 +66,18 @@ TEST_F(PadSettings, AssigningTheCancelButtonToDecisionSwapsAndWritesTheFile) {
     EXPECT_EQ(game.cancelButtonMask, 16);
     EXPECT_EQ(game.scene, kScenePadSettings);
     EXPECT_EQ(saves.read("zb_config.ini"), "key_decision:32\r\nkey_cancel:16\r\n");
+}
+
+TEST_F(PadSettings, AnAssignmentThatCannotBeKeptHoldsForNowAndSaysSo) {
+    enter(kSceneAssignDecision, kScenePadSettings);
+    // The save folder has become a file: nothing can be written into it.
+    std::filesystem::remove_all(saves.path());
+    std::ofstream(saves.path()) << "not a folder";
+    driver.frame({}, kButton3);
+    EXPECT_EQ(game.decisionButtonMask, 64);
+    EXPECT_EQ(game.scene, kScenePadSettings);
+    ASSERT_EQ(kit::messageBoxLog().size(), 1u);
+    EXPECT_EQ(kit::messageBoxLog()[0], "ボタン設定の書き込みに失敗しました。");
 }
 
 TEST_F(PadSettings, AButtonWithADirectionHeldIsNoAssignment) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/game_data.h"
+#include "frame/game_loop.h"
 #include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/scenes.h"
@@ -57,31 +58,6 @@ private:
     std::filesystem::path path_;
 };
 
-struct SceneFunctions {
-    bool (*update)();
-    bool (*draw)();
-};
-
-// The scenes of the title, the menus, the hideout and the shops.
-inline const SceneFunctions* sceneFunctions(int scene) {
-    static const SceneFunctions scenes[] = {
-        {title::update, title::draw},
-        {opening::update, opening::draw},
-        {titleMenu::update, titleMenu::draw},
-        {nameEntry::update, nameEntry::draw},
-        {continueList::update, continueList::draw},
-        {padSettings::update, padSettings::draw},
-        {assignDecision::update, assignDecision::draw},
-        {assignCancel::update, assignCancel::draw},
-        {hideout::update, hideout::draw},
-        {shopCounter::update, shopCounter::draw},
-        {shopBuy::update, shopBuy::draw},
-        {shopSell::update, shopSell::draw},
-    };
-    if (scene < kSceneTitle || scene > kSceneShopSell) return nullptr;
-    return &scenes[scene - kSceneTitle];
-}
-
 class SceneDriver {
 public:
     SceneDriver(const std::string& dataDir, const std::string& saveDir) {
@@ -109,19 +85,10 @@ public:
         kit::recording::holdKeys(keys);
         kit::recording::setJoypad(joypad);
         kit::recording::clearDrawCalls();
-        const bool assigning = game.scene == kSceneAssignDecision || game.scene == kSceneAssignCancel;
-        game.padBits = assigning ? readRawPadBits() : readPadBits();
-        const SceneFunctions* updating = sceneFunctions(game.scene);
-        const bool updated = updating == nullptr || updating->update();
-        const SceneFunctions* drawing = sceneFunctions(game.activeScene);
-        const bool drawn = !updated || drawing == nullptr || drawing->draw();
-        if (game.activeScene != game.scene) {
-            game.previousScene = game.activeScene;
-            game.activeScene = game.scene;
-            game.sceneEntered = true;
-        }
+        // Past the shops the castle needs a floor these tests do not have.
+        const bool running = game.scene > kSceneShopSell ? (switchSceneIfRequested(), true) : runOneFrame();
         kit::recording::advanceClock(kFrameMs);
-        return updated && drawn;
+        return running;
     }
 
     // Idle frames until the input lock has opened again.

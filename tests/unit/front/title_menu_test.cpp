@@ -11,9 +11,9 @@
 
 #include <cstring>
 
+using kit::Key;
 using testing_support::SceneDriver;
 using testing_support::TempFolder;
-using kit::Key;
 
 namespace {
 
@@ -116,7 +116,7 @@ TEST_F(ContinueList, AnEmptySlotCannotBeChosen) {
 }
 
 TEST_F(ContinueList, AGoodSaveLoadsAndEntersTheCastleThroughThePass) {
-    data.write("dungeon_map/floor2.csv", "");   // a save stands on a floor that has a map
+    data.write("dungeon_map/floor2.csv", "");  // a save stands on a floor that has a map
     saves.write("mv_save_2.dat", saveRecord("ミナ", 7));
     driver.tap(Key::Down);
     driver.frame({Key::Return});

@@ -96,14 +96,16 @@ TEST(SaveFiles, WriteReadAndRefuseFolders) {
         EXPECT_FALSE(kit::writeSaveFile(name, "x")) << name;
 }
 
-TEST(SaveFiles, FailedWriteKeepsTheOldFile) {
+TEST(SaveFiles, ATemporaryNameAlreadyTakenIsPassedOver) {
     TempFolder save;
     kit::recording::begin(save.path(), save.path());
     ASSERT_TRUE(kit::writeSaveFile("mv_save_1.dat", "old"));
-    // The temporary file's name is taken by a folder, so the new bytes cannot land.
+    // The name older versions used for the temporary file is taken by a folder:
+    // a fresh name is found, and the folder is left alone.
     std::filesystem::create_directory(save.file("mv_save_1.dat.tmp" + std::to_string(getpid())));
-    EXPECT_FALSE(kit::writeSaveFile("mv_save_1.dat", "new"));
-    EXPECT_EQ(save.read("mv_save_1.dat"), "old");
+    EXPECT_TRUE(kit::writeSaveFile("mv_save_1.dat", "new"));
+    EXPECT_EQ(save.read("mv_save_1.dat"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(save.path()), {}), 2);
 }
 
 TEST(SaveFiles, ReadOnlyFolderKeepsTheOldFile) {

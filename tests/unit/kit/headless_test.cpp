@@ -82,8 +82,8 @@ TEST_F(Headless, UnchangedFrameRendersNoText) {
 
 TEST_F(Headless, PicturesHonourAlphaOrTreatBlackAsTransparent) {
     ASSERT_TRUE(startHeadless());
-    kit::Handle keyed = kit::loadPicture("image\\keyed.bmp");   // black, red, white; no alpha
-    kit::Handle alpha = kit::loadPicture("image\\alpha.png");   // clear blue, green, opaque black
+    kit::Handle keyed = kit::loadPicture("image\\keyed.bmp");  // black, red, white; no alpha
+    kit::Handle alpha = kit::loadPicture("image\\alpha.png");  // clear blue, green, opaque black
     ASSERT_GT(keyed, 0);
     ASSERT_GT(alpha, 0);
     EXPECT_EQ(kit::loadPicture("image\\missing.png"), -1);
@@ -94,29 +94,83 @@ TEST_F(Headless, PicturesHonourAlphaOrTreatBlackAsTransparent) {
     kit::clearScreen();
     kit::drawPicture(0, 0, keyed);
     kit::drawPicture(1, 0, keyed);
-    expectColor(1, 0, 255, 0, 0);     // the black pixel let the red through
+    expectColor(1, 0, 255, 0, 0);  // the black pixel let the red through
     expectColor(2, 0, 255, 0, 0);
     expectColor(3, 0, 255, 255, 255);
     kit::drawPicture(1, 0, alpha);
-    expectColor(1, 0, 255, 0, 0);     // alpha 0 lets the red through
+    expectColor(1, 0, 255, 0, 0);  // alpha 0 lets the red through
     expectColor(2, 0, 0, 255, 0);
-    expectColor(3, 0, 0, 0, 0);       // opaque black in a picture with alpha is drawn
+    expectColor(3, 0, 0, 0, 0);  // opaque black in a picture with alpha is drawn
 
     std::vector<kit::Handle> tiles;
     kit::loadTiles("image\\tiles.bmp", 8, 8, 2, 2, tiles);
     ASSERT_EQ(tiles.size(), 8u);
     kit::drawBox(10, 10, 13, 13, kit::kYellow);
     kit::drawPicture(10, 10, tiles[3]);
-    kit::drawPicture(12, 12, tiles[0]);   // tile 0 is all black: nothing shows
+    kit::drawPicture(12, 12, tiles[0]);  // tile 0 is all black: nothing shows
     expectColor(11, 11, 90, 90, 90);
     expectColor(13, 13, 255, 255, 0);
     expectColor(12, 10, 255, 255, 0);
-    expectColor(11, 12, 0, 0, 0);         // inside the unfilled box
+    expectColor(11, 12, 0, 0, 0);  // inside the unfilled box
     std::vector<kit::Handle> none;
     kit::loadTiles("image\\missing.bmp", 3, 3, 2, 2, none);
     EXPECT_EQ(none, (std::vector<kit::Handle>{-1, -1, -1}));
     kit::freeHandle(keyed);
     EXPECT_FALSE(kit::pictureSize(keyed, w, h));
+}
+
+TEST_F(Headless, PictureStacksDrawWhatTheirPicturesDrawOnceBlended) {
+    ASSERT_TRUE(startHeadless());
+    const kit::Handle haze = kit::loadPicture("image\\haze.png");  // half-transparent, 4 x 2
+    const kit::Handle alpha = kit::loadPicture("image\\alpha.png");
+    const kit::Handle keyed = kit::loadPicture("image\\keyed.bmp");
+    ASSERT_GT(haze, 0);
+    const std::vector<kit::Handle> stack = {haze, alpha, keyed, -1, haze};
+    // What lies under the stack: nothing (a cleared screen) or a box of a colour.
+    auto drawUnder = [](int under) {
+        kit::clearScreen();
+        if (under > 0) kit::drawBox(1, 1, 3, 2, kit::Color{static_cast<std::uint8_t>(under), 90, 30});
+    };
+    auto pixels = [] {
+        std::vector<int> all;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const kit::Color c = pixel(x, y);
+                all.insert(all.end(), {c.r, c.g, c.b});
+            }
+        return all;
+    };
+    struct Case {
+        const char* name;
+        int under;
+        std::int64_t blended, copied;  // counts after the frame
+    };
+    const Case cases[] = {
+        {"first time: blended", 70, 1, 0},
+        {"the same over the same: copied", 70, 1, 1},
+        {"over other pixels: blended again", 200, 2, 1},
+        {"over a cleared screen: blended", 0, 3, 1},
+        {"over a cleared screen again: copied", 0, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drawUnder(c.under);
+        for (kit::Handle picture : stack) kit::drawPicture(1, 1, picture);
+        const std::vector<int> oneByOne = pixels();
+        kit::present();
+        drawUnder(c.under);
+        kit::drawPictureStack(1, 1, stack);
+        EXPECT_EQ(pixels(), oneByOne);
+        EXPECT_EQ(kit::kitCounters().stacksBlended, c.blended);
+        EXPECT_EQ(kit::kitCounters().stacksCopied, c.copied);
+        kit::present();
+    }
+    // A picture let go is never drawn again from a kept stack.
+    kit::freeHandle(keyed);
+    drawUnder(0);
+    kit::drawPictureStack(1, 1, {keyed});
+    expectColor(1, 1, 0, 0, 0);
+    EXPECT_EQ(kit::kitCounters().stacksCopied, 2);
 }
 
 TEST_F(Headless, SoundsPlayForTheirLengthOnTheFrameClock) {

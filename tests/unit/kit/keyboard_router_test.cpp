@@ -27,11 +27,11 @@ struct Step {
 // The key a US keyboard gives, without asking SDL's keymap (no video here).
 SDL_Keycode keyOf(SDL_Scancode code) {
     switch (code) {
-    case SDL_SCANCODE_RETURN: return SDLK_RETURN;
-    case SDL_SCANCODE_ESCAPE: return SDLK_ESCAPE;
-    case SDL_SCANCODE_TAB: return SDLK_TAB;
-    case SDL_SCANCODE_SPACE: return SDLK_SPACE;
-    default: return SDL_SCANCODE_TO_KEYCODE(code);
+        case SDL_SCANCODE_RETURN: return SDLK_RETURN;
+        case SDL_SCANCODE_ESCAPE: return SDLK_ESCAPE;
+        case SDL_SCANCODE_TAB: return SDLK_TAB;
+        case SDL_SCANCODE_SPACE: return SDLK_SPACE;
+        default: return SDL_SCANCODE_TO_KEYCODE(code);
     }
 }
 Step down(SDL_Scancode code, Uint16 mod = KMOD_NONE) { return {Step::Down, code, keyOf(code), mod}; }
@@ -94,10 +94,11 @@ TEST(KeyboardRouter, KeysTheDesktopTookCountForTheGameOnlyAfterRelease) {
           frame, down(SDL_SCANCODE_ESCAPE), frame},
          {0, 0, 0, esc}},
         {"Escape tapped to close the panel between two frames is not latched",
-         {down(SDL_SCANCODE_F1), down(SDL_SCANCODE_ESCAPE), up(SDL_SCANCODE_ESCAPE), frame}, {0}},
+         {down(SDL_SCANCODE_F1), down(SDL_SCANCODE_ESCAPE), up(SDL_SCANCODE_ESCAPE), frame},
+         {0}},
         {"a key already down when the panel closes waits for its release",
-         {down(SDL_SCANCODE_UP), frame, down(SDL_SCANCODE_F1), down(SDL_SCANCODE_ESCAPE), up(SDL_SCANCODE_ESCAPE), frame,
-          repeat(SDL_SCANCODE_UP), frame, up(SDL_SCANCODE_UP), frame, down(SDL_SCANCODE_UP), frame},
+         {down(SDL_SCANCODE_UP), frame, down(SDL_SCANCODE_F1), down(SDL_SCANCODE_ESCAPE), up(SDL_SCANCODE_ESCAPE),
+          frame, repeat(SDL_SCANCODE_UP), frame, up(SDL_SCANCODE_UP), frame, down(SDL_SCANCODE_UP), frame},
          {upKey, 0, 0, 0, upKey}},
         {"a key down when the window comes back waits for its release",
          {down(SDL_SCANCODE_RETURN), holdBack, frame, up(SDL_SCANCODE_RETURN), frame, down(SDL_SCANCODE_RETURN), frame},
@@ -106,14 +107,16 @@ TEST(KeyboardRouter, KeysTheDesktopTookCountForTheGameOnlyAfterRelease) {
          {down(SDL_SCANCODE_RETURN), down(SDL_SCANCODE_F2), down(SDL_SCANCODE_F11), down(SDL_SCANCODE_F12), frame},
          {ret}},
         {"Tab fast-forwards and leaves the arrows to the game",
-         {down(SDL_SCANCODE_TAB), down(SDL_SCANCODE_UP), frame, up(SDL_SCANCODE_TAB), frame}, {upKey, upKey}},
+         {down(SDL_SCANCODE_TAB), down(SDL_SCANCODE_UP), frame, up(SDL_SCANCODE_TAB), frame},
+         {upKey, upKey}},
     };
     for (const Case& c : cases) EXPECT_EQ(play(c.steps), c.frames) << c.name;
 }
 
 TEST(KeyboardRouter, ATapBetweenTwoFramesCountsForExactlyOneFrame) {
     const std::uint32_t ret = bit(Key::Return), right = bit(Key::Right);
-    EXPECT_EQ(play({down(SDL_SCANCODE_RETURN), up(SDL_SCANCODE_RETURN), frame, frame}), (std::vector<std::uint32_t>{ret, 0}));
+    EXPECT_EQ(play({down(SDL_SCANCODE_RETURN), up(SDL_SCANCODE_RETURN), frame, frame}),
+              (std::vector<std::uint32_t>{ret, 0}));
     // Two keys tapped in one frame both count; a key held over frames counts in each.
     EXPECT_EQ(play({down(SDL_SCANCODE_RIGHT), up(SDL_SCANCODE_RIGHT), down(SDL_SCANCODE_RETURN), frame,
                     up(SDL_SCANCODE_RETURN), frame, frame}),
@@ -128,10 +131,10 @@ TEST(KeyboardRouter, TheDesktopLayerIsToldWhatToDo) {
           down(SDL_SCANCODE_TAB), down(SDL_SCANCODE_F1), down(SDL_SCANCODE_DOWN), repeat(SDL_SCANCODE_DOWN),
           repeat(SDL_SCANCODE_RETURN), down(SDL_SCANCODE_F12), down(SDL_SCANCODE_ESCAPE)},
          &actions);
-    const std::vector<DesktopKey> expected = {
-        DesktopKey::Fullscreen, DesktopKey::Fullscreen, DesktopKey::Screenshot, DesktopKey::FrameRate,
-        DesktopKey::FastForward, DesktopKey::Settings, DesktopKey::Panel, DesktopKey::Panel,   // the arrow repeats
-        DesktopKey::Screenshot, DesktopKey::Panel};
+    const std::vector<DesktopKey> expected = {DesktopKey::Fullscreen, DesktopKey::Fullscreen,  DesktopKey::Screenshot,
+                                              DesktopKey::FrameRate,  DesktopKey::FastForward, DesktopKey::Settings,
+                                              DesktopKey::Panel,      DesktopKey::Panel,  // the arrow repeats
+                                              DesktopKey::Screenshot, DesktopKey::Panel};
     EXPECT_EQ(actions, expected);
 
     KeyboardRouter router;

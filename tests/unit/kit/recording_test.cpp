@@ -35,8 +35,8 @@ TEST(Recording, RandomNumbersComeFromTheQueueClampedToEachCall) {
     EXPECT_EQ(kit::randomInt(9), 5);
     EXPECT_EQ(kit::randomInt(9), 9);
     EXPECT_EQ(kit::randomInt(9), 0);
-    EXPECT_EQ(kit::randomInt(-1), 0);   // n < 0 gives 0 and still takes its number
-    EXPECT_EQ(kit::randomInt(9), 0);    // the queue ran out
+    EXPECT_EQ(kit::randomInt(-1), 0);  // n < 0 gives 0 and still takes its number
+    EXPECT_EQ(kit::randomInt(9), 0);   // the queue ran out
     EXPECT_EQ(rec::randomRequests(), (std::vector<int>{9, 9, 9, -1, 9}));
 }
 
@@ -52,7 +52,7 @@ TEST(Recording, KeepsDrawCallsPicturesAndSounds) {
 
     kit::clearScreen();
     kit::drawPicture(0, 0, frame);
-    kit::drawPicture(5, 5, -1);   // a failed load draws nothing
+    kit::drawPicture(5, 5, -1);  // a failed load draws nothing
     kit::drawText(16, 352, "勇者", kit::kWhite);
     kit::drawTextWithFont(80, 200, "呪文", kit::kYellow, font);
     kit::drawBox(504, 296, 600, 392, kit::kYellow);

@@ -11,6 +11,14 @@ using kit::detail::InputRun;
 
 std::uint32_t keyBit(Key key) { return 1u << static_cast<int>(key); }
 
+// What `count` frames in a row hold, as a replay hands them out.
+std::vector<HeldInput> framesOf(const std::vector<InputRun>& runs, std::size_t count) {
+    kit::detail::ReplayCursor cursor(runs);
+    std::vector<HeldInput> frames;
+    for (std::size_t f = 0; f < count; ++f) frames.push_back(cursor.next());
+    return frames;
+}
+
 TEST(ReplayInput, GoodFiles) {
     const std::string text =
         "# walk to the door\n"
@@ -25,7 +33,7 @@ TEST(ReplayInput, GoodFiles) {
     std::vector<InputRun> runs;
     std::string error;
     ASSERT_TRUE(kit::detail::parseReplayInput(text, runs, error)) << error;
-    ASSERT_EQ(runs.size(), 6u);   // the run of 0 frames holds nothing
+    ASSERT_EQ(runs.size(), 6u);  // the run of 0 frames holds nothing
     EXPECT_EQ(runs[0].frames, 30);
     EXPECT_EQ(runs[0].held, HeldInput{});
     EXPECT_EQ(runs[1].held.keys, keyBit(Key::Up) | keyBit(Key::Return));
@@ -34,14 +42,15 @@ TEST(ReplayInput, GoodFiles) {
     EXPECT_EQ(runs[4].held.hat, 27000);
     EXPECT_EQ(runs[5].held.keys, 0x1FFFu & ~keyBit(Key::Up) & ~keyBit(Key::Return));
 
-    using kit::detail::heldInFrame;
-    EXPECT_EQ(heldInFrame(runs, 0), HeldInput{});
-    EXPECT_EQ(heldInFrame(runs, 29), HeldInput{});
-    EXPECT_TRUE(heldInFrame(runs, 30).keyHeld(Key::Up));
-    EXPECT_TRUE(heldInFrame(runs, 31).keyHeld(Key::Return));
-    EXPECT_EQ(heldInFrame(runs, 32).pad, runs[2].held.pad);
-    EXPECT_TRUE(heldInFrame(runs, 37).keyHeld(Key::Escape));
-    EXPECT_EQ(heldInFrame(runs, 38), HeldInput{});   // nothing after the last line
+    const std::vector<HeldInput> held = framesOf(runs, 40);
+    EXPECT_EQ(held[0], HeldInput{});
+    EXPECT_EQ(held[29], HeldInput{});
+    EXPECT_TRUE(held[30].keyHeld(Key::Up));
+    EXPECT_TRUE(held[31].keyHeld(Key::Return));
+    EXPECT_EQ(held[32].pad, runs[2].held.pad);
+    EXPECT_TRUE(held[37].keyHeld(Key::Escape));
+    EXPECT_EQ(held[38], HeldInput{});  // nothing after the last line
+    EXPECT_EQ(held[39], HeldInput{});
 }
 
 TEST(ReplayInput, BadLinesNameTheLine) {
@@ -92,7 +101,7 @@ TEST(ReplayInput, WriterRunLengthEncodesAndParsesBack) {
     std::vector<InputRun> runs;
     std::string error;
     ASSERT_TRUE(kit::detail::parseReplayInput(folder.read("session.txt"), runs, error)) << error;
-    for (std::size_t f = 0; f < frames.size(); ++f) EXPECT_EQ(kit::detail::heldInFrame(runs, f), frames[f]) << f;
+    EXPECT_EQ(framesOf(runs, frames.size()), frames);
 }
 
 }  // namespace

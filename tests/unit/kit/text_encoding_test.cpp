@@ -18,7 +18,10 @@ TEST(TextEncoding, ShiftJisRoundTrip) {
 TEST(TextEncoding, BrokenBytesAreReplacedNotFatal) {
     // A lead byte cut off at the end, and a byte that begins no character.
     EXPECT_EQ(kit::sjisToUtf8("A\x82"), "A\xEF\xBF\xBD");
-    EXPECT_EQ(kit::sjisToUtf8("\xA0" "B"), "\xEF\xBF\xBD" "B");
+    EXPECT_EQ(kit::sjisToUtf8("\xA0"
+                              "B"),
+              "\xEF\xBF\xBD"
+              "B");
     // A character Shift-JIS cannot hold becomes one question mark; broken UTF-8 too.
     EXPECT_EQ(kit::utf8ToSjis("x\xF0\x9F\x98\x80y"), "x?y");
     EXPECT_EQ(kit::utf8ToSjis("x\xC3"), "x?");

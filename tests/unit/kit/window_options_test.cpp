@@ -21,7 +21,7 @@ TEST(WindowOptions, GoodLines) {
         {{"--scale", "16", "--fullscreen"}, 16, true, false, false},
         {{"--windowed", "--scale", "1"}, 1, false, true, false},
         {{"--version"}, 0, false, false, true},
-        {{"--headless", "--version"}, 0, false, false, true},   // no --frames needed to print it
+        {{"--headless", "--version"}, 0, false, false, true},  // no --frames needed to print it
     };
     for (const Case& c : cases) {
         CommandLine line;
@@ -59,9 +59,9 @@ TEST(WindowOptions, BadValuesAreRefusedWithAReason) {
 
 TEST(WindowOptions, HelpHasOneLineForEveryOption) {
     const std::string usage = commandLineUsage();
-    for (const char* option : {"--data", "--save-dir", "--scale", "--fullscreen", "--windowed", "--seed", "--record",
-                               "--headless", "--frames", "--input", "--screenshot", "--dump-state", "--bench",
-                               "--read-spell", "--version", "--help"})
+    for (const char* option :
+         {"--data", "--save-dir", "--scale", "--fullscreen", "--windowed", "--seed", "--record", "--headless",
+          "--frames", "--input", "--screenshot", "--dump-state", "--bench", "--read-spell", "--version", "--help"})
         EXPECT_NE(usage.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 const std::string kKitFixtures = MORVAINE_FIXTURES "/kit";
@@ -52,8 +54,8 @@ protected:
 };
 
 TEST_F(MediaFaults, APictureThatIsNoPictureLoadsAsNothing) {
-    for (const char* path : {"image\\text.png", "image\\empty.png", "image\\cut.png", "image\\header_only.bmp",
-                             "image\\wav_named.png"}) {
+    for (const char* path :
+         {"image\\text.png", "image\\empty.png", "image\\cut.png", "image\\header_only.bmp", "image\\wav_named.png"}) {
         SCOPED_TRACE(path);
         const kit::Handle picture = kit::loadPicture(path);
         EXPECT_LT(picture, 0);
@@ -87,6 +89,66 @@ TEST_F(MediaFaults, ASoundThatIsNoSoundPlaysNothing) {
         for (int frame = 0; frame < 3; ++frame) kit::present();
         EXPECT_FALSE(kit::isPlaying(music));
         kit::freeHandle(music);
+    }
+}
+
+TEST_F(MediaFaults, NamesOutsideTheDataFolderAndFilesThatAreNoFilesLoadNothing) {
+    // A good picture, sound and piece just outside the data folder.
+    const std::string outside = "..\\" + std::filesystem::path(saves.path()).filename().string() + "\\";
+    saves.write("x.png", fileBytes(kKitFixtures + "/image/alpha.png"));
+    saves.write("x.wav", fileBytes(kKitFixtures + "/sound/half_second.wav"));
+    saves.write("x.ogg", fileBytes(kKitFixtures + "/sound/half_second.wav"));
+    // A FIFO would block the game for good, a device would be read without end.
+    for (const char* name : {"image/fifo.png", "sound/fifo.wav", "bgm/fifo.ogg", "common_data/fifo.csv"}) {
+        std::filesystem::create_directories(std::filesystem::path(data.path() + "/" + name).parent_path());
+        ASSERT_EQ(mkfifo((data.path() + "/" + name).c_str(), 0600), 0) << name;
+    }
+    for (const char* name : {"image/zero.png", "sound/zero.wav", "bgm/zero.ogg", "common_data/zero.csv"})
+        std::filesystem::create_symlink("/dev/zero", data.path() + "/" + name);
+    const std::string absolute = "\\" + saves.path().substr(1) + "\\";  // "\\tmp\\..."
+
+    struct Case {
+        std::string picture, sound, music, text;
+    };
+    const Case cases[] = {
+        {"monster\\..\\" + outside + "x.png", "sound\\..\\" + outside + "x.wav", "bgm\\..\\" + outside + "x.ogg",
+         "common_data\\..\\" + outside + "x.png"},
+        {absolute + "x.png", absolute + "x.wav", absolute + "x.ogg", absolute + "x.png"},
+        {"image\\fifo.png", "sound\\fifo.wav", "bgm\\fifo.ogg", "common_data\\fifo.csv"},
+        {"image\\zero.png", "sound\\zero.wav", "bgm\\zero.ogg", "common_data\\zero.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        EXPECT_LT(kit::loadPicture(c.picture), 0);
+        EXPECT_LT(kit::loadSound(c.sound, 3), 0);
+        EXPECT_LT(kit::loadMusic(c.music), 0);
+        std::string bytes;
+        EXPECT_FALSE(kit::readDataFile(c.text, bytes));
+        kit::TextFile file;
+        EXPECT_FALSE(file.open(c.text));
+    }
+    // The same files inside the folder load, so it is the name that was refused.
+    data.write("image/x.png", fileBytes(kKitFixtures + "/image/alpha.png"));
+    EXPECT_GT(kit::loadPicture("image\\x.png"), 0);
+}
+
+TEST_F(MediaFaults, APictureLargerThanTheGameCanShowIsRefusedLikeABrokenOne) {
+    struct Case {
+        const char* file;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"wide_4096.png", true},  {"wide_4097.png", false},          {"tall_4097.png", false},
+        {"wide_4097.bmp", false}, {"tall_top_down_4097.bmp", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        data.write(std::string("image/") + c.file, fileBytes(kKitFixtures + "/image/" + c.file));
+        const std::string path = std::string("image\\") + c.file;
+        EXPECT_EQ(kit::loadPicture(path) > 0, c.loads);
+        std::vector<kit::Handle> tiles;
+        kit::loadTiles(path, 2, 2, 16, 1, tiles);
+        EXPECT_EQ(tiles[0] > 0, c.loads && std::string(c.file).find("wide") == 0);
     }
 }
 

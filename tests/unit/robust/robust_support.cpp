@@ -17,8 +17,7 @@ int inChild(const std::function<int()>& body, bool asOtherUser) {
         int status = 99;
         try {
             status = body();
-        } catch (...) {
-        }
+        } catch (...) {}
         _exit(status);
     }
     int status = 0;

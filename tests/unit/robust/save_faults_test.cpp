@@ -36,7 +36,7 @@ protected:
         hero.level = 9;
         robust::enterScene(kSceneCamp, kCampTop, kSceneDungeon);
         robust::frame();
-        game.cursor = 2;   // the save row
+        game.cursor = 2;  // the save row
         robust::press(Key::Return);
         robust::press(Key::Return);
     }
@@ -116,7 +116,7 @@ TEST_F(SaveFaults, ASlotThatIsAFolderIsNeitherListedNorLoadedNorReplaced) {
     continueList::draw();
     EXPECT_TRUE(kit::recording::drewTextAt("革命の手引1:", kMenuTextX, kMenuFirstRowY));
     robust::press(Key::Return);
-    EXPECT_EQ(game.scene, kSceneContinue);   // nothing to choose there
+    EXPECT_EQ(game.scene, kSceneContinue);  // nothing to choose there
     expectHeroUntouched();
 
     saveToSlot1FromTheCamp();
@@ -139,15 +139,17 @@ const BrokenSave kBrokenSaves[] = {
     {"the end marker garbled", [](const std::string& good) { return good.substr(0, 212) + "\xFF\xFF\xFF\x7F"; }, false},
     // A position no save of the game can hold: the hero would stand two
     // billion cells away, where every step and map overflows.
-    {"the hero far off the floor", [](const std::string& good) { return good.substr(0, 200) + "\x01\x00\x00\x80" + good.substr(204); },
+    {"the hero far off the floor",
+     [](const std::string& good) { return good.substr(0, 200) + "\x01\x00\x00\x80" + good.substr(204); }, false},
+    {"the hero one cell off the floor",
+     [](const std::string& good) { return good.substr(0, 204) + "\x10" + good.substr(205); }, false},
+    {"a fifth way to face", [](const std::string& good) { return good.substr(0, 208) + "\x04" + good.substr(209); },
      false},
-    {"the hero one cell off the floor", [](const std::string& good) { return good.substr(0, 204) + "\x10" + good.substr(205); },
-     false},
-    {"a fifth way to face", [](const std::string& good) { return good.substr(0, 208) + "\x04" + good.substr(209); }, false},
     // A floor with no map would end the game at the load.
-    {"floor 0", [](const std::string& good) { return good.substr(0, 196) + std::string(4, '\0') + good.substr(200); }, false},
-    {"floor 7, which has no map", [](const std::string& good) { return good.substr(0, 196) + "\x07" + good.substr(197); },
+    {"floor 0", [](const std::string& good) { return good.substr(0, 196) + std::string(4, '\0') + good.substr(200); },
      false},
+    {"floor 7, which has no map",
+     [](const std::string& good) { return good.substr(0, 196) + "\x07" + good.substr(197); }, false},
     {"floor -3", [](const std::string& good) { return good.substr(0, 196) + "\xFD\xFF\xFF\xFF" + good.substr(200); },
      false},
     {"84 bytes too long: the first 216 count", [](const std::string& good) { return good + std::string(84, '\xAA'); },
@@ -182,7 +184,7 @@ TEST_F(SaveFaults, ABrokenSaveIsRefusedInTheGamesWordsAndStaysAsItWas) {
         SetUp();
         robust::enterScene(kSceneCamp, kCampTop, kSceneDungeon);
         robust::frame();
-        game.cursor = 3;   // the load row
+        game.cursor = 3;  // the load row
         robust::press(Key::Return);
         robust::press(Key::Return);
         if (broken.loads) {

@@ -12,9 +12,9 @@
 
 #include <functional>
 
+using kit::Key;
 using testing_support::SceneDriver;
 using testing_support::TempFolder;
-using kit::Key;
 
 namespace {
 
