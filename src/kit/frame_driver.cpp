@@ -29,6 +29,7 @@ struct BrowserLoop {
     double dropped = 0;  // game frames the deadline skipped: the page fell behind
     double busyMs = 0;   // time spent inside the game's frames
     double slowestMs = 0;
+    bool ended = false;  // the game ended (or ran the frames --frames asked for)
 };
 
 BrowserLoop& browserLoop() {
@@ -55,6 +56,7 @@ void onAnimationFrame() {
     // further behind (a stall, a tab in the background) starts afresh.
     for (int ran = 0; ran < 2 && now + kEarlyMs >= loop.nextFrameAt; ++ran) {
         if (!runOneTimed(loop)) {
+            loop.ended = true;
             emscripten_cancel_main_loop();
             EM_ASM({
                 if (Module.morvaineEnded) Module.morvaineEnded();
@@ -116,7 +118,8 @@ EMSCRIPTEN_KEEPALIVE const char* morvaine_frame_stats_json() {
     const kit::BrowserLoop& loop = kit::browserLoop();
     json = "{\"frames\": " + std::to_string(static_cast<long long>(loop.frames)) +
            ", \"dropped\": " + std::to_string(static_cast<long long>(loop.dropped)) +
-           ", \"busyMs\": " + std::to_string(loop.busyMs) + ", \"slowestMs\": " + std::to_string(loop.slowestMs) + "}";
+           ", \"busyMs\": " + std::to_string(loop.busyMs) + ", \"slowestMs\": " + std::to_string(loop.slowestMs) +
+           ", \"ended\": " + (loop.ended ? "true" : "false") + "}";
     return json.c_str();
 }
 }
