@@ -6,8 +6,9 @@
 #include "frame/hero.h"
 #include "frame/game_loop.h"
 #include "frame/scenes.h"
+#include "frame/state_reset.h"
 #include "frame/tables.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,7 +62,7 @@ std::string asString(const std::uint8_t* data, std::size_t size) {
 }
 
 void freshGame(const std::uint8_t* data, std::size_t size) {
-    kit::recording::begin(dataFolder(), saveFolder());
+    kit::probe::begin(dataFolder(), saveFolder());
     std::uint64_t state = 1469598103934665603ull;  // FNV-1a over the input
     for (std::size_t i = 0; i < size; ++i) state = (state ^ data[i]) * 1099511628211ull;
     std::vector<int> rolls(2048);
@@ -79,27 +80,22 @@ void freshGame(const std::uint8_t* data, std::size_t size) {
             default: roll = static_cast<int>((state >> 8) % 100); break;
         }
     }
-    kit::recording::queueRandom(rolls);
-    resetGameData();
-    resetHero();
-    resetDungeon();
-    resetBattle();
-    resetEventScript();
-    clearTables();
+    kit::probe::queueRandom(rolls);
+    resetAllState();
 }
 
 int runScenes(int maxFrames, FrameCheck keepGoing, const KeyCycle& keyCycle) {
     int frame = 0;
     for (; frame < maxFrames; ++frame) {
         if (!keepGoing()) break;
-        kit::recording::advanceClock(100);
+        kit::probe::advanceClock(100);
         if (frame % 2 == 1 && !keyCycle.empty()) {
-            kit::recording::holdKeys(keyCycle[static_cast<std::size_t>(frame / 2) % keyCycle.size()]);
+            kit::probe::holdKeys(keyCycle[static_cast<std::size_t>(frame / 2) % keyCycle.size()]);
         } else {
-            kit::recording::holdKeys({});
+            kit::probe::holdKeys({});
         }
         if (!runOneFrame()) break;
-        kit::recording::clearDrawCalls();
+        kit::probe::clearDrawCalls();
     }
     return frame;
 }

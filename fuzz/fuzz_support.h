@@ -1,6 +1,6 @@
 // What every fuzz target shares: a scratch data folder and save folder for the
 // whole run, files written into them from the fuzzer's bytes, and the game's
-// globals back at their start on the recording back end.
+// globals back at their start on the probe back end.
 #pragma once
 
 #include "frame/game_data.h"
@@ -22,7 +22,7 @@ void writeDataFile(const std::string& relative, const std::string& bytes);
 void writeSaveFile(const std::string& name, const std::string& bytes);
 std::string asString(const std::uint8_t* data, std::size_t size);
 
-// A fresh recording kit on the two folders, every shared global at its start.
+// A fresh probe kit on the two folders, every shared global at its start.
 // The kit's random numbers follow from the input's bytes (a hash of them), so
 // that rolls of every size come up, the largest included, and one input
 // always plays the same way.

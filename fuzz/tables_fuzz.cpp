@@ -7,7 +7,7 @@
 #include "dungeon/floor_map.h"
 #include "frame/scenes.h"
 #include "frame/hero.h"
-#include "dungeon/encounter_draw.h"
+#include "dungeon/encounter_pick.h"
 #include "frame/shared_draw.h"
 #include "frame/sound.h"
 #include "frame/tables.h"

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+# CI sets MORVAINE_WERROR=ON: a warning fails its build.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVAINE_WERROR="${MORVAINE_WERROR:-OFF}" > /dev/null
 cmake --build build -j"$(nproc)"
 # The story test plays the whole game and has a CI stage of its own.
 ctest --test-dir build --output-on-failure -j"$(nproc)" -LE story

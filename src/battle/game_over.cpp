@@ -5,7 +5,7 @@
 #include "battle/battle_state.h"
 #include "dungeon/event_script.h"
 #include "frame/game_data.h"
-#include "frame/game_loop.h"
+#include "frame/error_box.h"
 #include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/save_file.h"

@@ -2,11 +2,11 @@
 // plays over the dungeon view, one monster is drawn for the floor, and the
 // battle starts once the jingle has finished.
 #include "battle/battle_state.h"
-#include "dungeon/encounter_draw.h"
+#include "dungeon/encounter_pick.h"
 #include "dungeon/floor_map.h"
 #include "dungeon/view.h"
 #include "frame/game_data.h"
-#include "frame/game_loop.h"
+#include "frame/error_box.h"
 #include "frame/input.h"
 #include "frame/scenes.h"
 #include "frame/sound.h"
@@ -22,7 +22,7 @@ void prepareBattle(int enemy) {
     currentEnemy = enemyDefs[static_cast<std::size_t>(inTable ? enemy : 0)];
 }
 
-int drawEncounterEnemy(std::int32_t& battleBgm) {
+int pickEncounterEnemy(std::int32_t& battleBgm) {
     battleBgm = floorMap.commonBattleBgm;
     if (floorMap.weightedEnemyCount > 0) {
         // Each weighted entry takes its own percentage of the roll, in list
@@ -51,7 +51,7 @@ bool enter() {
     stopBgm();
     playSound(kSoundEncounter);
     lockInput();
-    encounterEnemy = drawEncounterEnemy(dungeonState.battleBgm);
+    encounterEnemy = pickEncounterEnemy(dungeonState.battleBgm);
     if (encounterEnemy == 0) {
         // Nothing to fight: the jingle plays out and the dungeon resumes.
         showError("エンカウント処理に失敗しました。");

@@ -1,5 +1,5 @@
-// The helpers the event scripts and the ending script share: arguments, the
-// message page, the picture slot.
+// The helpers the event scripts and the ending script share: the message
+// page, the picture slot.
 #include "dungeon/event_commands.h"
 
 #include "dungeon/event_script.h"
@@ -8,15 +8,6 @@
 #include "frame/sound.h"
 #include "frame/tables.h"
 #include "kit/kit.h"
-
-bool numberArgument(const std::vector<std::string>& words, std::size_t index, std::int32_t& value) {
-    return index < words.size() && tryReadNumber(words[index], value);
-}
-
-bool numberArgumentIn(const std::vector<std::string>& words, std::size_t index, std::int32_t lowest,
-                      std::int32_t highest, std::int32_t& value) {
-    return numberArgument(words, index, value) && value >= lowest && value <= highest;
-}
 
 void loadScenePicture(const char* folder, const std::string& name) {
     releaseHandle(game.scenePicture);

@@ -1,13 +1,14 @@
-// The commands of the event scripts, one small function each, and the helpers
-// the ending script shares with them.
+// The commands of the script language, one small function each; the event
+// interpreter and the ending script both run them through runScriptCommand.
 #include "dungeon/event_commands.h"
 
 #include "battle/battle_state.h"
-#include "dungeon/encounter_draw.h"
+#include "dungeon/encounter_pick.h"
 #include "dungeon/event_script.h"
 #include "dungeon/floor_map.h"
+#include "dungeon/script_language.h"
 #include "frame/game_data.h"
-#include "frame/game_loop.h"
+#include "frame/error_box.h"
 #include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/scenes.h"
@@ -20,16 +21,7 @@
 
 namespace {
 
-using Words = std::vector<std::string>;
-
-constexpr std::int32_t kLastHeroFlag = 99;
-constexpr std::int32_t kLastFloorFlag = kFloorFlagCount - 1;
-constexpr std::int32_t kLastItem = kItemRows - 1;
-constexpr std::int32_t kLastEnemy = kEnemyRows - 1;
-constexpr std::int32_t kLastTreasure = kTreasureRows - 1;
-constexpr std::int32_t kLastMusic = kBgmRows - 1;
-constexpr std::int32_t kLastSound = kSoundRows - 1;
-constexpr std::int32_t kLastDeepestFloor = 65535;
+using Arguments = ScriptArguments;
 
 constexpr const char* kEventPictureFolder = "image\\event\\";
 constexpr const char* kMonsterPictureFolder = "monster\\";
@@ -53,34 +45,15 @@ bool listHolds(const std::array<std::uint8_t, N>& list, std::int32_t number) {
     return std::find(list.begin(), list.end(), static_cast<std::uint8_t>(number)) != list.end();
 }
 
-// A condition whose argument is missing or out of range counts as not held, so
-// that its `else` and `end` still pair with it.
-LineOutcome heroFlagIf(const Words& words) {
-    std::int32_t flag = 0;
-    pushCondition(kBranchHeroFlag, numberArgumentIn(words, 1, 0, kLastHeroFlag, flag) && hero.flags[flag] == 1);
-    return LineOutcome::Next;
-}
+// Each argument has been read within its bounds (script_language.h); a
+// condition whose argument is not pushes "not held" without coming here.
+bool heroFlagIf(const Arguments& a) { return hero.flags[a.numbers[0]] == 1; }
 
-LineOutcome floorFlagIf(const Words& words) {
-    std::int32_t flag = 0;
-    pushCondition(kBranchFloorFlag,
-                  numberArgumentIn(words, 1, 0, kLastFloorFlag, flag) && floorMap.floorFlags[flag] == 1);
-    return LineOutcome::Next;
-}
+bool floorFlagIf(const Arguments& a) { return floorMap.floorFlags[a.numbers[0]] == 1; }
 
-LineOutcome itemIf(const Words& words) {
-    std::int32_t item = 0;
-    const bool known = numberArgumentIn(words, 1, 0, kLastItem, item);
-    pushCondition(kBranchItem, known && (item == 0 || listHolds(hero.items, item)));
-    return LineOutcome::Next;
-}
+bool itemIf(const Arguments& a) { return a.numbers[0] == 0 || listHolds(hero.items, a.numbers[0]); }
 
-LineOutcome treasureIf(const Words& words) {
-    std::int32_t treasure = 0;
-    const bool known = numberArgumentIn(words, 1, 0, kLastItem, treasure);
-    pushCondition(kBranchTreasure, known && listHolds(hero.valuables, treasure));
-    return LineOutcome::Next;
-}
+bool treasureIf(const Arguments& a) { return listHolds(hero.valuables, a.numbers[0]); }
 
 bool equippedInItsSlot(std::int32_t item) {
     switch (itemDefs[item].kind) {
@@ -91,17 +64,9 @@ bool equippedInItsSlot(std::int32_t item) {
     }
 }
 
-LineOutcome equipIf(const Words& words) {
-    std::int32_t item = 0;
-    pushCondition(kBranchEquipped, numberArgumentIn(words, 1, 0, kLastItem, item) && equippedInItsSlot(item));
-    return LineOutcome::Next;
-}
+bool equipIf(const Arguments& a) { return equippedInItsSlot(a.numbers[0]); }
 
-LineOutcome deepestFloorIf(const Words& words) {
-    std::int32_t floor = 0;
-    pushCondition(kBranchDeepestFloor, numberArgument(words, 1, floor) && hero.deepestFloor >= floor);
-    return LineOutcome::Next;
-}
+bool deepestFloorIf(const Arguments& a) { return hero.deepestFloor >= a.numbers[0]; }
 
 LineOutcome elseLine() {
     auto& stack = script().branchStack;
@@ -125,21 +90,20 @@ LineOutcome endLine() {
 
 // ---- text and pauses -----------------------------------------------------------------
 
-LineOutcome message(const Words& words) {
-    if (words.size() < 2) return LineOutcome::Next;
+LineOutcome message(const Arguments& a) {
     // On a full page the line runs again after the button, on the fresh page.
     if (!roomForMessageLine()) return LineOutcome::EndsFrame;
-    game.messageLines[script().messageLine] = words[1];
+    game.messageLines[script().messageLine] = a.text;
     script().messageLine += 1;
     return LineOutcome::Next;
 }
 
-LineOutcome waitLine(const Words&) {
+LineOutcome waitLine() {
     waitForButton(true);
     return pauseAfterThisLine();
 }
 
-LineOutcome yesNoCheck(const Words&) {
+LineOutcome yesNoCheck() {
     game.yesNoPrompt = kPromptWaiting;
     lockInput();
     return pauseAfterThisLine();
@@ -147,34 +111,28 @@ LineOutcome yesNoCheck(const Words&) {
 
 // ---- the hero's flags, belongings and money ----------------------------------------------
 
-LineOutcome heroFlagOn(const Words& words) {
-    std::int32_t flag = 0;
-    if (numberArgumentIn(words, 1, 0, kLastHeroFlag, flag)) hero.flags[flag] = 1;
+LineOutcome heroFlagOn(const Arguments& a) {
+    hero.flags[a.numbers[0]] = 1;
     return LineOutcome::Next;
 }
 
-LineOutcome floorFlagOn(const Words& words) {
-    std::int32_t flag = 0;
-    if (numberArgumentIn(words, 1, 0, kLastFloorFlag, flag)) floorMap.floorFlags[flag] = 1;
+LineOutcome floorFlagOn(const Arguments& a) {
+    floorMap.floorFlags[a.numbers[0]] = 1;
     return LineOutcome::Next;
 }
 
-LineOutcome deepestFloorAtLeast(const Words& words) {
-    std::int32_t floor = 0;
-    if (numberArgumentIn(words, 1, 0, kLastDeepestFloor, floor) && hero.deepestFloor < floor) {
-        hero.deepestFloor = static_cast<std::uint16_t>(floor);
-    }
+LineOutcome deepestFloorAtLeast(const Arguments& a) {
+    if (hero.deepestFloor < a.numbers[0]) hero.deepestFloor = static_cast<std::uint16_t>(a.numbers[0]);
     return LineOutcome::Next;
 }
 
-LineOutcome itemGet(const Words& words) {
-    std::int32_t item = 0;
+LineOutcome itemGet(const Arguments& a) {
     // A full pack loses the item without a word.
-    if (numberArgumentIn(words, 1, 0, kLastItem, item) && !inventoryFull()) addItem(item);
+    if (!inventoryFull()) addItem(a.numbers[0]);
     return LineOutcome::Next;
 }
 
-LineOutcome equipmentLost(const Words&) {
+LineOutcome equipmentLost() {
     hero.weapon = 0;
     hero.armor = 0;
     hero.shield = 0;
@@ -182,17 +140,15 @@ LineOutcome equipmentLost(const Words&) {
     return LineOutcome::Next;
 }
 
-LineOutcome recover(const Words&) {
+LineOutcome recover() {
     playSound(kSoundRecover);
     hero.hp = hero.maxHp;
     hero.mp = hero.maxMp;
     return LineOutcome::Next;
 }
 
-LineOutcome treasureGet(const Words& words) {
-    std::int32_t treasure = 0;
-    // Treasure numbers name rows of the 20-row table of important things.
-    if (!numberArgumentIn(words, 1, 0, kLastTreasure, treasure)) return LineOutcome::Next;
+LineOutcome treasureGet(const Arguments& a) {
+    const std::int32_t treasure = a.numbers[0];
     for (auto& slot : hero.valuables) {
         if (slot == 0) {
             slot = static_cast<std::uint8_t>(treasure);
@@ -202,9 +158,8 @@ LineOutcome treasureGet(const Words& words) {
     return LineOutcome::Next;
 }
 
-LineOutcome goldGet(const Words& words) {
-    std::int32_t amount = 0;
-    if (!numberArgument(words, 1, amount) || amount < 1) return LineOutcome::Next;
+LineOutcome goldGet(const Arguments& a) {
+    const std::int32_t amount = a.numbers[0];
     // Summed in 64 bits: a gift near the largest number must not wrap.
     const std::int64_t gain = std::int64_t{amount} / 2 + 1 + kit::randomInt(amount - 1);
     // A gift stops at the cap, but never takes away what selling brought above it.
@@ -222,38 +177,35 @@ LineOutcome goldGet(const Words& words) {
 
 // ---- pictures and sound ------------------------------------------------------------------
 
-LineOutcome eventPicture(const Words& words) {
-    if (words.size() >= 2) loadScenePicture(kEventPictureFolder, words[1]);
+LineOutcome eventPicture(const Arguments& a) {
+    loadScenePicture(kEventPictureFolder, a.text);
     return LineOutcome::Next;
 }
 
-LineOutcome pictureOff(const Words&) {
+LineOutcome pictureOff() {
     releaseHandle(game.scenePicture);
     return LineOutcome::Next;
 }
 
-LineOutcome monsterPicture(const Words& words) {
-    if (words.size() >= 2) loadScenePicture(kMonsterPictureFolder, words[1]);
+LineOutcome monsterPicture(const Arguments& a) {
+    loadScenePicture(kMonsterPictureFolder, a.text);
     return LineOutcome::Next;
 }
 
-LineOutcome music(const Words& words) {
-    std::int32_t number = 0;
-    if (numberArgumentIn(words, 1, 0, kLastMusic, number)) playBgm(number);
+LineOutcome music(const Arguments& a) {
+    playBgm(a.numbers[0]);
     return LineOutcome::Next;
 }
 
-LineOutcome sound(const Words& words) {
-    std::int32_t number = 0;
-    if (numberArgumentIn(words, 1, 0, kLastSound, number)) playSound(number);
+LineOutcome sound(const Arguments& a) {
+    playSound(a.numbers[0]);
     return LineOutcome::Next;
 }
 
 // ---- moving the hero -----------------------------------------------------------------------
 
-LineOutcome step(const Words& words) {
-    std::int32_t cells = 0;
-    if (!numberArgument(words, 1, cells)) return LineOutcome::Next;
+LineOutcome step(const Arguments& a) {
+    const std::int32_t cells = a.numbers[0];
     // Walls do not stop him, but the edge of the floor does: he never stands
     // outside the 16 x 16 grid.
     bool moved = false;
@@ -272,13 +224,13 @@ LineOutcome step(const Words& words) {
     return LineOutcome::Next;
 }
 
-LineOutcome turn(const Words&) {
+LineOutcome turn() {
     heroPosition.facing = kit::randomInt(3);
     playSound(kSoundTurn);
     return LineOutcome::Next;
 }
 
-LineOutcome shoot(const Words&) {
+LineOutcome shoot() {
     heroPosition.floor -= 1;
     settleEndOfScript();
     requestScene(kScenePass);  // the floor below is loaded afresh
@@ -286,14 +238,9 @@ LineOutcome shoot(const Words&) {
     return LineOutcome::Returned;
 }
 
-LineOutcome warp(const Words& words) {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    if (!numberArgumentIn(words, 1, 0, kFloorSize - 1, x) || !numberArgumentIn(words, 2, 0, kFloorSize - 1, y)) {
-        return LineOutcome::Next;
-    }
-    heroPosition.posX = x;
-    heroPosition.posY = y;
+LineOutcome warp(const Arguments& a) {
+    heroPosition.posX = a.numbers[0];
+    heroPosition.posY = a.numbers[1];
     playSound(kSoundReturn);
     // Nothing after it runs; the event ends in the next frame.
     script().eventLinePos = script().eventLineCount;
@@ -302,16 +249,12 @@ LineOutcome warp(const Words& words) {
 
 // ---- battles, the ending, the end ---------------------------------------------------------
 
-LineOutcome battleLine(const Words& words) {
-    std::int32_t enemy = 0;
-    std::int32_t bgm = 0;
-    std::int32_t noEscape = 0;
-    if (!numberArgumentIn(words, 1, 1, kLastEnemy, enemy) || !numberArgumentIn(words, 2, 0, kLastMusic, bgm) ||
-        !numberArgument(words, 3, noEscape)) {
-        return LineOutcome::Next;
-    }
-    // Enemy 0 means "no enemy", and a row without hit points was never filled
-    // in: either would be a fight won before it began. The line does nothing.
+LineOutcome battleLine(const Arguments& a) {
+    const std::int32_t enemy = a.numbers[0];
+    const std::int32_t bgm = a.numbers[1];
+    const std::int32_t noEscape = a.numbers[2];
+    // A row without hit points was never filled in: the fight would be won
+    // before it began. The line does nothing.
     if (enemyDefs[static_cast<std::size_t>(enemy)].hp <= 0) return LineOutcome::Next;
     prepareBattle(enemy);
     dungeonState.battleBgm = bgm;
@@ -323,64 +266,73 @@ LineOutcome battleLine(const Words& words) {
     return pauseAfterThisLine();
 }
 
-LineOutcome endingLine(const Words&) {
+LineOutcome endingLine() {
     requestScene(kSceneEndingText);
     return LineOutcome::EndsFrame;
 }
 
-LineOutcome eventEnd(const Words&) {
+LineOutcome eventEnd() {
     script().eventLinePos = script().eventLineCount;
     return LineOutcome::Next;
 }
 
-struct Command {
-    const char* name;
-    LineOutcome (*run)(const Words&);
-};
-
-const Command kCommands[] = {
-    {"msg", message},
-    {"wait", waitLine},
-    {"yesnochk", yesNoCheck},
-    {"flgif", heroFlagIf},
-    {"flflgif", floorFlagIf},
-    {"equipif", equipIf},
-    {"itemif", itemIf},
-    {"tresureif", treasureIf},
-    {"cfloorif", deepestFloorIf},
-    {"flgon", heroFlagOn},
-    {"flflgon", floorFlagOn},
-    {"cfloor", deepestFloorAtLeast},
-    {"itemget", itemGet},
-    {"equiplost", equipmentLost},
-    {"recover", recover},
-    {"treasureget", treasureGet},
-    {"goldget", goldGet},
-    {"img", eventPicture},
-    {"imgoff", pictureOff},
-    {"monster", monsterPicture},
-    {"music", music},
-    {"sound", sound},
-    {"step", step},
-    {"turn", turn},
-    {"shoot", shoot},
-    {"warp", warp},
-    {"battle", battleLine},
-    {"ending", endingLine},
-    {"eventend", eventEnd},
-};
+LineOutcome holdsIf(const ScriptCommand& command, bool held) {
+    pushCondition(command.opens, held);
+    return LineOutcome::Next;
+}
 
 }  // namespace
 
+LineOutcome runScriptCommand(const ScriptCommand& command, const std::vector<std::string>& words) {
+    Arguments a;
+    if (!readScriptArguments(command, words, a)) {
+        // A condition whose argument is missing or out of bounds counts as not
+        // held, so that its `else` and `end` still pair with it.
+        if (command.branch == BranchRole::Opens) pushCondition(command.opens, false);
+        return LineOutcome::Next;
+    }
+    using Id = ScriptCommandId;
+    switch (command.id) {
+        case Id::Message: return message(a);
+        case Id::Wait: return waitLine();
+        case Id::YesNo: return yesNoCheck();
+        case Id::HeroFlagIf: return holdsIf(command, heroFlagIf(a));
+        case Id::FloorFlagIf: return holdsIf(command, floorFlagIf(a));
+        case Id::EquipIf: return holdsIf(command, equipIf(a));
+        case Id::ItemIf: return holdsIf(command, itemIf(a));
+        case Id::TreasureIf: return holdsIf(command, treasureIf(a));
+        case Id::DeepestFloorIf: return holdsIf(command, deepestFloorIf(a));
+        case Id::HeroFlagOn: return heroFlagOn(a);
+        case Id::FloorFlagOn: return floorFlagOn(a);
+        case Id::DeepestFloor: return deepestFloorAtLeast(a);
+        case Id::ItemGet: return itemGet(a);
+        case Id::EquipmentLost: return equipmentLost();
+        case Id::Recover: return recover();
+        case Id::TreasureGet: return treasureGet(a);
+        case Id::GoldGet: return goldGet(a);
+        case Id::EventPicture: return eventPicture(a);
+        case Id::PictureOff: return pictureOff();
+        case Id::MonsterPicture: return monsterPicture(a);
+        case Id::Music: return music(a);
+        case Id::Sound: return sound(a);
+        case Id::Step: return step(a);
+        case Id::Turn: return turn();
+        case Id::Shoot: return shoot();
+        case Id::Warp: return warp(a);
+        case Id::Battle: return battleLine(a);
+        case Id::Else: return elseLine();
+        case Id::End: return endLine();
+        case Id::Ending: return endingLine();
+        case Id::EventEnd: return eventEnd();
+    }
+    return LineOutcome::Next;
+}
+
 LineOutcome runEventLine(const std::vector<std::string>& words, bool skipping) {
     if (words.empty()) return LineOutcome::Next;
-    const std::string& command = words[0];
-    // Only these two act while a branch is being skipped.
-    if (command == "else") return elseLine();
-    if (command == "end") return endLine();
-    if (skipping) return LineOutcome::Next;
-    for (const Command& known : kCommands) {
-        if (command == known.name) return known.run(words);
-    }
-    return LineOutcome::Next;  // a comment or any other word
+    const ScriptCommand* command = findScriptCommand(words[0]);
+    if (command == nullptr) return LineOutcome::Next;  // a comment or any other word
+    // Only `else` and `end` act while a branch is being skipped.
+    if (skipping && !command->runsWhileSkipping()) return LineOutcome::Next;
+    return runScriptCommand(*command, words);
 }

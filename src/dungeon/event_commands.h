@@ -1,5 +1,5 @@
 // The pieces of the script language that the event interpreter and the ending
-// script share: reading arguments, the message page, the picture slot and the
+// script share: running one command, the message page, the picture slot and the
 // bookkeeping at the end of a script.
 #pragma once
 
@@ -18,12 +18,6 @@ inline bool isShiftJisLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-// The numeric argument `index` of a line's words (the command is word 0): true
-// when the word is there and begins with a decimal number.
-bool numberArgument(const std::vector<std::string>& words, std::size_t index, std::int32_t& value);
-// The same, but also false when the number lies outside lowest..highest.
-bool numberArgumentIn(const std::vector<std::string>& words, std::size_t index, std::int32_t lowest,
-                      std::int32_t highest, std::int32_t& value);
 // Releases the scene picture and loads folder + name into it (nothing for a
 // name that would leave the folder, or a file that cannot be loaded).
 void loadScenePicture(const char* folder, const std::string& name);
@@ -40,6 +34,13 @@ void waitForButton(bool lock);
 // position go back to empty.
 void settleEndOfScript();
 
-// One line of an event script, already split into words; the caller has made
-// sure the line is not being skipped, or that it is `else` or `end`.
+struct ScriptCommand;
+
+// Runs one line whose first word names `command`, its arguments read against
+// the command's table entry: a line with an argument missing, not a number or
+// out of bounds does nothing (a condition counts as not held).
+LineOutcome runScriptCommand(const ScriptCommand& command, const std::vector<std::string>& words);
+
+// One line of an event script, already split into words; while `skipping`,
+// only `else` and `end` act.
 LineOutcome runEventLine(const std::vector<std::string>& words, bool skipping);

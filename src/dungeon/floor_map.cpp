@@ -2,7 +2,7 @@
 // the encounter lists.
 #include "dungeon/floor_map.h"
 
-#include "frame/game_loop.h"
+#include "frame/error_box.h"
 #include "frame/hero.h"
 #include "frame/shared_draw.h"
 #include "frame/sound.h"

@@ -1,7 +1,7 @@
 // Scene 21: the ending text rolls slowly up a black screen, stops with its last
 // line at the bottom, and waits for any button.
 #include "frame/game_data.h"
-#include "frame/game_loop.h"
+#include "frame/error_box.h"
 #include "frame/scenes.h"
 #include "frame/shared_draw.h"
 #include "frame/sound.h"

@@ -1,5 +1,5 @@
 // The failure box every fatal data or set-up error is shown in.
-#include "frame/game_loop.h"
+#include "frame/error_box.h"
 
 #include "kit/kit.h"
 

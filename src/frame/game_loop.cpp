@@ -2,10 +2,12 @@
 #include "frame/game_loop.h"
 
 #include "dungeon/floor_map.h"
+#include "frame/error_box.h"
 #include "frame/game_data.h"
 #include "frame/input.h"
 #include "frame/scenes.h"
 #include "frame/shared_draw.h"
+#include "frame/state_reset.h"
 #include "frame/tables.h"
 #include "kit/kit.h"
 
@@ -35,6 +37,7 @@ bool configureSystem() {
 }
 
 bool loadGameData() {
+    resetAllState();
     kit::clearScreen();
     kit::drawText(0, 0, "Now Loading...", kit::kWhite);
     kit::present();  // the text stays up while the tables load

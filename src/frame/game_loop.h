@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-// Shows the failure box with the caption "エラー!".
-void showError(const char* textSjis);
 // Kit set-up and window creation; false after showing its message.
 bool configureSystem();
 // The same with the back end and folders the command line chose (kept for

@@ -2,7 +2,6 @@
 #include "frame/hero.h"
 
 #include "frame/tables.h"
-#include "kit/kit.h"
 
 HeroState hero;
 HeroPosition heroPosition;
@@ -94,17 +93,6 @@ bool removeItemAt(int slot) {
 }
 
 bool addSpell(int action) { return putInFirstEmptySlot(hero.spells, action); }
-
-int rollDice(int sides, int count) {
-    int sum = 0;
-    for (int roll = 0; roll < count; ++roll) {
-        // Every roll asks the kit once, so replays draw the same numbers even
-        // for dice of 0 or 1 sides, which always show 1.
-        const int face = kit::randomInt(sides - 1) + 1;
-        sum += sides <= 1 ? 1 : face;
-    }
-    return sum;
-}
 
 void startNewGame(const std::string& name) {
     const LevelRow& first = levelTable[0];

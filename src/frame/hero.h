@@ -55,8 +55,6 @@ bool inventoryFull();
 bool addItem(int item);
 bool removeItemAt(int slot);
 bool addSpell(int action);
-// The sum of `count` rolls of 1..sides; 0 for count <= 0; sides 0 or 1 give 1 a roll.
-int rollDice(int sides, int count);
 void startNewGame(const std::string& name);
 // Hero, position and lastSaveSlot back to zero (tests).
 void resetHero();

@@ -5,7 +5,7 @@
 
 #include "front/menu_frame.h"
 #include "frame/game_data.h"
-#include "frame/game_loop.h"
+#include "frame/error_box.h"
 #include "frame/input.h"
 #include "frame/scenes.h"
 #include "frame/sound.h"

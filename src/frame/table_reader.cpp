@@ -1,7 +1,7 @@
 // Reading one table file line by line.
 #include "frame/table_reader.h"
 
-#include "frame/game_loop.h"
+#include "frame/error_box.h"
 #include "frame/tables.h"
 #include "kit/kit.h"
 

@@ -182,5 +182,6 @@ bool loadEnemyTable();
 bool loadActionTable();
 // The shared pictures and the large font, after the tables.
 void loadSharedPictures();
-// Every table back to zeros (tests).
+// Every table back to zeros. The sound handles are dropped, not freed: they
+// belong to the kit that loaded them, which frees them when it shuts down.
 void clearTables();

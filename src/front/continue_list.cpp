@@ -2,7 +2,7 @@
 // files every frame; choosing one loads it and enters the castle.
 #include "front/menu_frame.h"
 #include "frame/game_data.h"
-#include "frame/game_loop.h"
+#include "frame/error_box.h"
 #include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/save_file.h"

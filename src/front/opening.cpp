@@ -1,7 +1,7 @@
 // Scene 2: the opening text rising from the bottom edge, one pixel per step
 // of more than 60 ms; once it has left the top, the title comes back.
 #include "frame/game_data.h"
-#include "frame/game_loop.h"
+#include "frame/error_box.h"
 #include "frame/scenes.h"
 #include "frame/sound.h"
 #include "kit/kit.h"

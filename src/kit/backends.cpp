@@ -32,9 +32,9 @@ std::string chooseSaveFolder(const std::string& saveDir) {
 }  // namespace
 
 std::unique_ptr<Platform> makePlatform(const Options& options) {
-    if (options.backend == Backend::Recording) {
+    if (options.backend == Backend::Probe) {
         setFolders(options.dataDir, options.saveDir);
-        return makeRecordingPlatform();
+        return makeProbePlatform();
     }
     const std::string saveFolder = chooseSaveFolder(options.saveDir);
     // What a run killed in the middle of a write left behind.
@@ -43,7 +43,7 @@ std::unique_ptr<Platform> makePlatform(const Options& options) {
     switch (options.backend) {
         case Backend::Headless: return makeHeadlessPlatform(options);
         case Backend::Window: return makeWindowPlatform(options);
-        case Backend::Recording: break;
+        case Backend::Probe: break;
     }
     return nullptr;
 }

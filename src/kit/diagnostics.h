@@ -16,7 +16,7 @@ struct KitCounters {
     std::int64_t framesSent = 0;     // window: frames sent to the display (an unchanged one is not)
 };
 
-// The current back end's figures; all zero for the recording back end.
+// The current back end's figures; all zero for the probe back end.
 KitCounters kitCounters();
 
 // The window waits for the next 1/60 s after each frame unless the benchmark
@@ -24,10 +24,10 @@ KitCounters kitCounters();
 void setFramePacing(bool on);
 
 // Bytes of pictures, blended stacks and rendered texts the back end holds now;
-// 0 for the recording back end.
+// 0 for the probe back end.
 std::int64_t heldPictureBytes();
 
-// One pixel of the back buffer; false outside it and for the recording back end.
+// One pixel of the back buffer; false outside it and for the probe back end.
 bool backBufferPixel(int x, int y, Color& color);
 
 }  // namespace kit

@@ -30,10 +30,10 @@ void install(std::unique_ptr<Platform> platform) {
 
 Platform& current() {
     // Code that runs before start() (a tool, a test that never began a
-    // recording) still gets a back end that answers everything harmlessly.
+    // probe) still gets a back end that answers everything harmlessly.
     if (!slot()) {
         setFolders("data", ".");
-        slot() = makeRecordingPlatform();
+        slot() = makeProbePlatform();
     }
     return *slot();
 }

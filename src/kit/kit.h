@@ -2,7 +2,7 @@
 //
 // Every function here is named after what the game asks for. Behind them sits
 // one back end chosen at start-up: the SDL2 window, the headless run (off-screen
-// drawing, virtual clock, keys from a file) or the recording back end of the unit
+// drawing, virtual clock, keys from a file) or the probe back end of the unit
 // tests. Game code never includes a platform header; it includes this one.
 //
 // Texts crossing this interface are Shift-JIS (CP932) byte strings, exactly as
@@ -37,7 +37,7 @@ inline constexpr Color kYellow{255, 255, 0};
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 
-enum class Backend { Window, Headless, Recording };
+enum class Backend { Window, Headless, Probe };
 
 // What main() decided from the command line.
 struct Options {

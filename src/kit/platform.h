@@ -1,7 +1,7 @@
 // The back-end interface behind the kit's free functions.
 //
 // One object of a class derived from Platform is current at a time: the SDL2
-// window, the headless run or the recording of the unit tests. The free
+// window, the headless run or the probe of the unit tests. The free
 // functions in kit.cpp only forward to it, so every back end answers the same
 // questions and the game never knows which one it talks to.
 #pragma once
@@ -70,8 +70,8 @@ public:
 // The back end that start() asks for; null (after printing why) when the
 // platform cannot be set up.
 std::unique_ptr<Platform> makePlatform(const Options& options);
-// The recording back end of the unit tests, on the folders set last.
-std::unique_ptr<Platform> makeRecordingPlatform();
+// The probe back end of the unit tests, on the folders set last.
+std::unique_ptr<Platform> makeProbePlatform();
 
 // Makes `platform` current, destroying the previous one first.
 void install(std::unique_ptr<Platform> platform);

@@ -4,7 +4,7 @@
 #include "town/shop_rules.h"
 #include "town/town_layout.h"
 #include "frame/game_data.h"
-#include "frame/game_loop.h"
+#include "frame/error_box.h"
 #include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/scenes.h"

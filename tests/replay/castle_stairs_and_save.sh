@@ -10,29 +10,10 @@ binary="$1"
 fixtures="$2"
 data="$fixtures/dungeon/castle_data"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib.sh"
 
-# A press lasts one frame; 14 idle frames let the next scene enter and its
-# 160 ms input lock open again.
-cat > "$work/keys.txt" <<'KEYS'
-5 -
-1 return        # title: the title menu
-14 -
-1 return        # title menu: start from the beginning
-14 -
-1 return        # name entry: "あ"
-14 -
-1 up            # "バ"
-14 -
-1 left          # "決定"
-14 -
-1 return        # the hideout
-14 -
-1 up            # the last row: to the castle
-14 -
-1 return        # floor 1, cell (1, 14), facing east
-14 -
+keys_into_the_castle > "$work/keys.txt"
+cat >> "$work/keys.txt" <<'KEYS'
 1 up            # (2, 14)
 14 -
 1 up            # (3, 14): stairs up, the question comes
@@ -55,16 +36,7 @@ KEYS
     --input "$work/keys.txt" --dump-state "$work/state.json" --screenshot "$work/camp.png" \
     2> "$work/stderr.txt"
 
-state="$(tr -d '\n' < "$work/state.json")"
-fail=0
-expect() {
-    local what="$1" pattern="$2"
-    if ! grep -Eq -- "$pattern" <<< "$state"; then
-        echo "FAIL: $what (no match for $pattern)"
-        fail=1
-    fi
-}
-
+read_state "$work/state.json"
 expect "in the camp menu" '"scene": *14[,}]'
 expect "on the save page" '"scenePhase": *4[,}]'
 expect "on floor 2" '"floor": *2[,}]'
@@ -90,7 +62,4 @@ else
     fi
 fi
 
-if [[ $fail -ne 0 ]]; then
-    echo "--- state"; cat "$work/state.json"; echo "--- stderr"; cat "$work/stderr.txt"
-fi
-exit $fail
+finish "up the stairs to floor 2 and saved in handbook 1"

@@ -8,25 +8,10 @@ binary="$1"
 fixtures="$2"
 data="$fixtures/town/shop_data"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib.sh"
 
-# A press lasts one frame; 14 idle frames let the next scene enter and its
-# 160 ms input lock open again.
-cat > "$work/keys.txt" <<'KEYS'
-5 -
-1 return        # title: any button opens the title menu
-14 -
-1 return        # title menu: start from the beginning
-14 -
-1 return        # name entry: "あ"
-14 -
-1 up            # up from "あ" wraps to "バ"
-14 -
-1 left          # left from "バ" wraps to "決定"
-14 -
-1 return        # confirm the name: the hideout
-14 -
+keys_to_the_hideout > "$work/keys.txt"
+cat >> "$work/keys.txt" <<'KEYS'
 1 return        # the weapon shop
 14 -
 1 return        # buy
@@ -41,16 +26,7 @@ KEYS
     --input "$work/keys.txt" --dump-state "$work/state.json" --screenshot "$work/shop.png" \
     2> "$work/stderr.txt"
 
-state="$(tr -d '\n' < "$work/state.json")"
-fail=0
-expect() {
-    local what="$1" pattern="$2"
-    if ! grep -Eq -- "$pattern" <<< "$state"; then
-        echo "FAIL: $what (no match for $pattern)"
-        fail=1
-    fi
-}
-
+read_state "$work/state.json"
 expect "back at the weapon shop's counter" '"scene": *10[,}]'
 expect "the weapon shop" '"scenePhase": *1[,}]'
 expect "the hero's name" '"name": *"あ"'
@@ -61,9 +37,4 @@ expect "the keeper's thanks" '"まいどあり。他に何か用はあるかい�
 expect "the hideout's music plays on" '"bgm": *3[,}]'
 expect "no message box" '"messageBoxes": *\[ *\]'
 
-if [ "$fail" -ne 0 ]; then
-    echo "--- state"; cat "$work/state.json"
-    echo "--- stderr"; cat "$work/stderr.txt"
-    exit 1
-fi
-echo "ok: a new hero bought a club"
+finish "a new hero bought a club"

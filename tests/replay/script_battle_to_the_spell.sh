@@ -12,30 +12,11 @@ binary="$1"
 fixtures="$2"
 data="$fixtures/events/ending_data"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib.sh"
 
-# A press lasts one frame; 14 idle frames let the next scene enter and its
-# 160 ms input lock open again.
 {
+    keys_into_the_castle
     cat <<'KEYS'
-5 -
-1 return        # title: the title menu
-14 -
-1 return        # title menu: start from the beginning
-14 -
-1 return        # name entry: "あ"
-14 -
-1 up            # "バ"
-14 -
-1 left          # "決定"
-14 -
-1 return        # the hideout
-14 -
-1 up            # the last row: to the castle
-14 -
-1 return        # floor 1, cell (1, 14), facing east
-14 -
 1 up            # (2, 14): the event
 14 -
 KEYS
@@ -48,16 +29,7 @@ KEYS
     --input "$work/keys.txt" --dump-state "$work/state.json" --screenshot "$work/spell.png" \
     2> "$work/stderr.txt"
 
-state="$(tr -d '\n' < "$work/state.json")"
-fail=0
-expect() {
-    local what="$1" pattern="$2"
-    if ! grep -Eq -- "$pattern" <<< "$state"; then
-        echo "FAIL: $what (no match for $pattern)"
-        fail=1
-    fi
-}
-
+read_state "$work/state.json"
 expect "on the last screen" '"scene": *23[,}]'
 expect "the battle's gold" '"gold": *350[,}]'
 expect "the battle's experience" '"exp": *7[,}]'
@@ -74,7 +46,4 @@ if [[ "$read_back" != "name: あ gold: 350 experience: 7 " ]]; then
     fail=1
 fi
 
-if [[ $fail -ne 0 ]]; then
-    echo "--- state"; cat "$work/state.json"; echo "--- stderr"; cat "$work/stderr.txt"
-fi
-exit $fail
+finish "the scripted battle led to the spell"

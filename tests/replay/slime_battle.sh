@@ -11,29 +11,12 @@ binary="$1"
 fixtures="$2"
 data="$fixtures/battle/slime_data"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib.sh"
 
 # A press lasts one frame; 14 idle frames let the next scene or phase enter and
 # the 160 ms input lock open again.
-cat > "$work/keys.txt" <<'KEYS'
-5 -
-1 return        # title: the title menu
-14 -
-1 return        # title menu: start from the beginning
-14 -
-1 return        # name entry: "あ"
-14 -
-1 up            # "バ"
-14 -
-1 left          # "決定"
-14 -
-1 return        # the hideout
-14 -
-1 up            # the last row: to the castle
-14 -
-1 return        # floor 1, cell (1, 14), facing east
-14 -
+keys_into_the_castle > "$work/keys.txt"
+cat >> "$work/keys.txt" <<'KEYS'
 1 up            # through the first door: ten steps
 14 -
 1 up            # the second: twenty
@@ -66,16 +49,7 @@ KEYS
     --input "$work/keys.txt" --dump-state "$work/state.json" --screenshot "$work/after.png" \
     2> "$work/stderr.txt"
 
-state="$(tr -d '\n' < "$work/state.json")"
-fail=0
-expect() {
-    local what="$1" pattern="$2"
-    if ! grep -Eq -- "$pattern" <<< "$state"; then
-        echo "FAIL: $what (no match for $pattern)"
-        fail=1
-    fi
-}
-
+read_state "$work/state.json"
 expect "back in the dungeon" '"scene": *13[,}]'
 expect "came back from the battle" '"previousScene": *20[,}]'
 expect "behind the third door" '"posX": *7[,}]'
@@ -92,9 +66,4 @@ expect "one turn for the monster" '"battleTurn": *2[,}]'
 expect "the floor music again" '"bgm": *10[,}]'
 expect "no message box" '"messageBoxes": *\[ *\]'
 
-if [ "$fail" -ne 0 ]; then
-    echo "--- state"; cat "$work/state.json"
-    echo "--- stderr"; cat "$work/stderr.txt"
-    exit 1
-fi
-echo "ok: the slime was beaten"
+finish "the slime was beaten"

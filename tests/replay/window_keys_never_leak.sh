@@ -11,17 +11,11 @@ binary="$1"
 fixtures="$2"
 data="$3"
 
-if ! command -v xvfb-run >/dev/null || ! command -v python3 >/dev/null ||
-   ! python3 -c 'import ctypes; ctypes.CDLL("libXtst.so.6")' 2>/dev/null; then
-  echo "skipped: needs xvfb-run, python3 and libXtst"
-  exit 0
-fi
+source "$(dirname "$0")/lib.sh"
+skip_without_virtual_display
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/window" "$work/headless"
 fail() { echo "FAIL: $*" >&2; cat "$work/session.txt" >&2 || true; exit 1; }
-window_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # The title, a tap of Return into the title menu; Alt+Enter twice (fullscreen
 # and back); the settings opened and closed with Escape, then with Return on

@@ -9,21 +9,10 @@ binary="$1"
 fixtures="$2"
 data="$3"
 
-if ! command -v xvfb-run >/dev/null || ! command -v python3 >/dev/null ||
-   ! python3 -c 'import ctypes; ctypes.CDLL("libXtst.so.6")' 2>/dev/null; then
-  echo "skipped: needs xvfb-run, python3 and libXtst"
-  exit 0
-fi
+source "$(dirname "$0")/lib.sh"
+skip_without_virtual_display
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/window" "$work/headless"
-
-# Under the sanitizers the windowed run is not checked for leaks: the X11, GL
-# and D-Bus libraries that SDL loads for a window (and unloads again) keep
-# allocations to the end that cannot be told apart from ours. Leaks in the
-# game's own code are caught by the headless runs and the soak.
-window_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 cat > "$work/play.sh" <<PLAY
 ASAN_OPTIONS="$window_asan" "$binary" --data "$data" --save-dir "$work/window" --frames 300 --seed 77 --scale 1 \

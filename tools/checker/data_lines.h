@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dungeon/event_script.h"
+#include "frame/table_reader.h"
 #include "frame/tables.h"
 
 #include <cstdint>
@@ -13,14 +14,15 @@
 
 namespace datacheck {
 
-// Longest table or floor line the game reads in one piece; a longer line goes on
-// as the next line.
-inline constexpr std::size_t kTableLineBytes = 1279;
-inline constexpr std::size_t kScriptLineBytes = 499;
-
 // The file's lines as the game's reader returns them (a line ends at CR LF, a
 // lone LF stays in the line); false when it cannot be read.
 bool readDataLines(const std::string& path, std::size_t maxBytes, std::vector<std::string>& lines);
+
+// A script's lines whole: the game never splits a script line in two, it cuts
+// it (cutScriptLine).
+inline bool readScriptLines(const std::string& path, std::vector<std::string>& lines) {
+    return readDataLines(path, std::string::npos, lines);
+}
 
 // True when the field begins (after blanks) with a decimal number.
 inline bool readLeadingNumber(const std::string& field, std::int32_t& value) { return tryReadNumber(field, value); }

@@ -1,6 +1,7 @@
 #include "reachability.h"
 
 #include "data_lines.h"
+#include "dungeon/script_language.h"
 #include "floor_checks.h"
 
 #include <array>
@@ -12,6 +13,8 @@
 namespace datacheck {
 
 namespace {
+
+using Id = ScriptCommandId;
 
 // A place the hero can stand on a floor, with the way he faces (a `step` in a
 // script moves him forward, so the way he came in matters).
@@ -40,11 +43,6 @@ struct ScriptMoves {
     std::vector<int> flagsSet;  // flgon anywhere in the script
 };
 
-bool isCondition(const std::string& w) {
-    return w == "yesnochk" || w == "flgif" || w == "flflgif" || w == "equipif" || w == "itemif" || w == "tresureif" ||
-           w == "cfloorif";
-}
-
 // Reads the script's moves. A condition (or a battle that can be fled) before
 // the first move makes the moves possible, not certain; a move after an
 // `eventend`, `ending`, `warp` or `shoot` outside any branch never runs. A move
@@ -57,7 +55,7 @@ ScriptMoves readMoves(const std::string& path) {
     };
     ScriptMoves result;
     std::vector<std::string> lines;
-    if (!readDataLines(path, kScriptLineBytes, lines)) return result;
+    if (!readScriptLines(path, lines)) return result;
     std::vector<Open> open;
     std::vector<int> needed;  // flags every later line needs
     bool certain = true;
@@ -69,29 +67,31 @@ ScriptMoves readMoves(const std::string& path) {
     for (const std::string& line : lines) {
         const std::vector<std::string> words = splitWords(line);
         if (words.empty()) continue;
-        const std::string& w = words[0];
+        const ScriptCommand* command = findScriptCommand(words[0]);
+        if (command == nullptr) continue;
+        const ScriptCommandId w = command->id;
         std::int32_t a = 0, b = 0;
-        if (isCondition(w)) {
+        if (command->branch == BranchRole::Opens) {
             Open branch;
-            if (w == "flgif" && words.size() >= 2 && readLeadingNumber(words[1], a)) branch.flag = a;
+            if (w == Id::HeroFlagIf && words.size() >= 2 && readLeadingNumber(words[1], a)) branch.flag = a;
             open.push_back(branch);
             certain = false;
-        } else if (w == "else") {
+        } else if (command->branch == BranchRole::Flips) {
             if (!open.empty()) open.back().inElse = true;
-        } else if (w == "end") {
+        } else if (command->branch == BranchRole::Closes) {
             if (open.empty()) continue;
             const Open closed = open.back();
             open.pop_back();
             if (closed.flag >= 0 && closed.elseEnded && !closed.thenEnded) needed.push_back(closed.flag);
-        } else if (w == "flgon") {
+        } else if (w == Id::HeroFlagOn) {
             if (words.size() >= 2 && readLeadingNumber(words[1], a)) result.flagsSet.push_back(a);
-        } else if (w == "battle") {
+        } else if (w == Id::Battle) {
             result.battle = true;
             const bool noEscape = words.size() >= 4 && readLeadingNumber(words[3], a) && a == 1;
             if (!noEscape) certain = false;
-        } else if (w == "warp" || w == "step" || w == "shoot") {
+        } else if (w == Id::Warp || w == Id::Step || w == Id::Shoot) {
             Move move;
-            move.kind = w == "warp" ? Move::Warp : w == "step" ? Move::Step : Move::Shoot;
+            move.kind = w == Id::Warp ? Move::Warp : w == Id::Step ? Move::Step : Move::Shoot;
             if (move.kind == Move::Warp) {
                 if (words.size() < 3 || !readLeadingNumber(words[1], a) || !readLeadingNumber(words[2], b) ||
                     !inside(a, b))
@@ -108,7 +108,7 @@ ScriptMoves readMoves(const std::string& path) {
             if (result.moves.empty() && certain && open.empty()) result.always = true;
             result.moves.push_back(move);
             if (move.kind != Move::Step && endPath()) break;
-        } else if (w == "eventend" || w == "ending") {
+        } else if (w == Id::EventEnd || w == Id::Ending) {
             if (endPath()) break;
         }
     }

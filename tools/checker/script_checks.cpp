@@ -1,6 +1,9 @@
 #include "script_checks.h"
 
+#include "argument_checks.h"
 #include "data_lines.h"
+#include "dungeon/script_language.h"
+#include "frame/game_data.h"
 #include "table_checks.h"
 
 #include <algorithm>
@@ -10,73 +13,17 @@ namespace datacheck {
 
 namespace {
 
-// What a numeric argument must point at.
-enum class Ref {
-    Flag,
-    FloorFlag,
-    Item,
-    ItemOrNone,
-    EquipItem,
-    Treasure,
-    Floor,
-    Music,
-    Sound,
-    Enemy,
-    Gold,
-    Steps,
-    Coordinate,
-    Escape
-};
+using Kind = ArgumentKind;
+using Id = ScriptCommandId;
 
-struct Command {
-    const char* name;
-    bool text;                 // takes one text argument (msg, img, monster)
-    std::vector<Ref> numbers;  // its numeric arguments, in order
-    bool condition;            // opens a branch closed by end
-    bool inEndingScript;       // does something in the ending script
-};
-
-const std::vector<Command>& commands() {
-    static const std::vector<Command> table = {
-        {"msg", true, {}, false, true},
-        {"wait", false, {}, false, true},
-        {"yesnochk", false, {}, true, false},
-        {"flgif", false, {Ref::Flag}, true, false},
-        {"flflgif", false, {Ref::FloorFlag}, true, false},
-        {"equipif", false, {Ref::EquipItem}, true, false},
-        {"itemif", false, {Ref::ItemOrNone}, true, false},
-        {"tresureif", false, {Ref::Treasure}, true, false},
-        {"cfloorif", false, {Ref::Floor}, true, false},
-        {"flgon", false, {Ref::Flag}, false, false},
-        {"flflgon", false, {Ref::FloorFlag}, false, false},
-        {"cfloor", false, {Ref::Floor}, false, false},
-        {"itemget", false, {Ref::Item}, false, false},
-        {"equiplost", false, {}, false, false},
-        {"recover", false, {}, false, false},
-        {"treasureget", false, {Ref::Treasure}, false, false},
-        {"goldget", false, {Ref::Gold}, false, false},
-        {"img", true, {}, false, true},
-        {"imgoff", false, {}, false, true},
-        {"monster", true, {}, false, false},
-        {"music", false, {Ref::Music}, false, true},
-        {"sound", false, {Ref::Sound}, false, true},
-        {"step", false, {Ref::Steps}, false, false},
-        {"turn", false, {}, false, false},
-        {"shoot", false, {}, false, false},
-        {"warp", false, {Ref::Coordinate, Ref::Coordinate}, false, false},
-        {"battle", false, {Ref::Enemy, Ref::Music, Ref::Escape}, false, false},
-        {"else", false, {}, false, false},
-        {"end", false, {}, false, false},
-        {"ending", false, {}, false, false},
-        {"eventend", false, {}, false, true},
-    };
-    return table;
-}
-
-const Command* findCommand(const std::string& word) {
-    for (const Command& c : commands())
-        if (word == c.name) return &c;
-    return nullptr;
+// The commands the ending script runs, for its message.
+std::string endingCommandNames() {
+    std::string names;
+    for (const ScriptCommand& c : scriptCommands()) {
+        if (!c.inEndingScript) continue;
+        names += (names.empty() ? "" : " ") + std::string(c.name);
+    }
+    return names;
 }
 
 bool isComment(const std::string& word) { return !word.empty() && (word[0] == ';' || word[0] == '#'); }
@@ -88,10 +35,11 @@ struct PathState {
     bool musicChanged = false;
     int musicLine = 0;
     bool ended = false;  // eventend, warp, shoot or ending ran: the rest does not run on this path
+    int endedAt = 0;     // the line that ended it
 };
 
 struct Branch {
-    const char* command;
+    std::string_view command;
     int line;
     PathState atOpen;
     PathState thenPart;
@@ -132,24 +80,28 @@ public:
         const int count = std::min<int>(static_cast<int>(lines.size()), kMaxScriptLines);
         for (int i = 0; i < count; ++i) {
             const int line = i + 1;
-            if (lines[i].size() >= kScriptLineBytes) error(line, "行が長すぎます (499 バイトまで)");
-            std::vector<std::string> words = splitWords(lines[i]);
+            std::string kept = lines[i];
+            if (kept.size() > kMaxScriptLineBytes) error(line, "行が長すぎます (499 バイトまで。後ろは読まれません)");
+            cutScriptLine(kept);
+            std::vector<std::string> words = splitWords(kept);
             if (words.empty() || isComment(words[0])) continue;
             lastCommandLine = line;
             lastCommand = words[0];
-            const Command* command = findCommand(words[0]);
+            const ScriptCommand* command = findScriptCommand(words[0]);
+            noteReach(command, line);
             if (!command) {
                 error(line, "「" + shown(words[0]) + "」というコマンドはありません (注釈は ; で始めてください)");
                 continue;
             }
             if (ending_ && !command->inEndingScript) {
-                error(line, std::string("エンディングの台本では ") + command->name +
-                                " は何もしません (使えるのは msg wait img imgoff music sound eventend)");
+                error(line, "エンディングの台本では " + std::string(command->name) + " は何もしません (使えるのは " +
+                                endingCommandNames() + ")");
                 continue;
             }
-            if (!checkArguments(*command, words, line)) continue;
+            if (!checkArguments(*command, words, line, {file_, floors_, t_, report_})) continue;
             act(*command, words, line);
         }
+        reportUnreached();
         for (const Branch& b : branches_) {
             error(b.line, std::string(b.command) + " で始まった分岐が end で閉じられていません");
         }
@@ -175,105 +127,47 @@ private:
         return it == floors_.end() ? 0 : it->second.floorMusic;
     }
 
-    bool checkArguments(const Command& c, const std::vector<std::string>& words, int line) {
-        const std::size_t wanted = 1 + (c.text ? 1 : 0) + c.numbers.size();
-        if (words.size() < wanted) {
-            error(line, std::string(c.name) + " には引数が " + std::to_string(wanted - 1) + " 個必要です");
-            return false;
+    // Lines after the script has ended on every way to them never run. They
+    // are reported once per stretch, and checked all the same: they are
+    // usually a forgotten `end` or `else`, and will run once it is written.
+    void noteReach(const ScriptCommand* command, int line) {
+        if (!state_.ended) {
+            reportUnreached();
+            return;
         }
-        if (c.text && words.size() > wanted) {
-            error(line, std::string(c.name) + " の文に半角の空白があります。最初の語「" + shown(words[1]) +
-                            "」しか使われません (空白は全角にしてください)");
+        // An `else` or `end` may open the way again; if it does not, the
+        // stretch goes on after it.
+        if (command != nullptr && command->runsWhileSkipping()) return;
+        // An `eventend` written after a warp, to be sure, changes nothing
+        // whether it runs or not.
+        if (unreachedFrom_ == 0 && command != nullptr && command->id == Id::EventEnd) return;
+        if (unreachedFrom_ == 0) {
+            unreachedFrom_ = line;
+            unreachedAfter_ = state_.endedAt;
         }
-        bool ok = true;
-        for (std::size_t k = 0; k < c.numbers.size(); ++k) {
-            const std::string& word = words[1 + k];
-            std::int32_t value = 0;
-            if (!readLeadingNumber(word, value)) {
-                error(line, std::string(c.name) + " の " + std::to_string(k + 1) + " 番目の引数「" + shown(word) +
-                                "」が数ではありません");
-                ok = false;
-                continue;
-            }
-            if (word.find_first_not_of("+-0123456789") != std::string::npos) {
-                error(line, std::string(c.name) + " の引数「" + shown(word) + "」は数だけにしてください");
-            }
-            checkReference(c, c.numbers[k], value, line);
-        }
-        return ok;
+        unreachedTo_ = line;
     }
 
-    void checkReference(const Command& c, Ref ref, int n, int line) {
-        const std::string what = std::string(c.name) + " " + std::to_string(n) + ": ";
-        switch (ref) {
-            case Ref::Flag:
-                if (n < 0 || n > 99) error(line, what + "フラグの番号は 0 から 99 です");
-                break;
-            case Ref::FloorFlag:
-                if (n < 0 || n > 49) error(line, what + "階のフラグの番号は 0 から 49 です");
-                break;
-            case Ref::ItemOrNone:
-                if (n != 0 && !itemDefined(t_, n)) error(line, what + "そのアイテムは item.csv にありません");
-                break;
-            case Ref::Item:
-                if (!itemDefined(t_, n)) error(line, what + "そのアイテムは item.csv にありません");
-                break;
-            case Ref::EquipItem:
-                if (!itemDefined(t_, n))
-                    error(line, what + "そのアイテムは item.csv にありません");
-                else if (t_.items[n].kind < 1 || t_.items[n].kind > 3)
-                    error(line, what + "装備品 (武器・鎧・盾) ではないので、いつも成り立ちません");
-                break;
-            case Ref::Treasure:
-                if (!treasureDefined(t_, n))
-                    error(line, what + "そのだいじなものは tresure.csv にありません (1 から 19)");
-                break;
-            case Ref::Floor:
-                if (n < 1 || floors_.count(n) == 0) error(line, what + "その階は dungeon_map にありません");
-                break;
-            case Ref::Music:
-                if (!musicDefined(t_, n)) error(line, what + "その曲は music_data.csv にありません");
-                break;
-            case Ref::Sound:
-                if (!soundDefined(t_, n)) error(line, what + "その効果音は sound_data.csv にありません");
-                break;
-            case Ref::Enemy:
-                if (n == 0)
-                    error(line, what + "敵 0 は「敵なし」の印なので、この戦いは始まりません");
-                else if (!enemyDefined(t_, n))
-                    error(line, what + "その敵は enemy_data.csv にありません");
-                else if (t_.enemies[n].hp <= 0)
-                    error(line, what + "その敵はHPが 0 なので、この戦いは始まりません");
-                break;
-            case Ref::Gold:
-                if (n < 1) error(line, what + "goldget の金額は 1 以上にしてください");
-                break;
-            case Ref::Steps:
-                // The game takes a step of no cells as no move at all.
-                if (n < 0)
-                    error(line, what + "歩数は 0 以上にしてください");
-                else if (n == 0)
-                    report_.warning(file_, line, what + "step 0 では主人公は動きません (1 以上にしてください)");
-                break;
-            case Ref::Coordinate:
-                if (n < 1 || n > kFloorSize - 2) error(line, what + "座標は 1 から 14 (外周の壁の内側) にしてください");
-                break;
-            case Ref::Escape:
-                if (n != 0 && n != 1)
-                    error(line, what + "3 番目の引数は 1 (逃げられない) か 0 (逃げられる) にしてください");
-                break;
-        }
+    void reportUnreached() {
+        if (unreachedFrom_ == 0) return;
+        const std::string stretch =
+            unreachedFrom_ == unreachedTo_ ? "この行" : "この行から " + std::to_string(unreachedTo_) + " 行目まで";
+        report_.warning(file_, unreachedFrom_,
+                        stretch + "は実行されません (" + std::to_string(unreachedAfter_) +
+                            " 行目で台本が終わります。else か end を書き忘れていませんか)");
+        unreachedFrom_ = 0;
     }
 
-    void act(const Command& c, const std::vector<std::string>& words, int line) {
-        const std::string name = c.name;
-        if (c.condition) {
+    void act(const ScriptCommand& c, const std::vector<std::string>& words, int line) {
+        const std::string name(c.name);
+        if (c.branch == BranchRole::Opens) {
             if (!branches_.empty()) {
-                error(line, name + " が " + branches_.back().command + " (" + std::to_string(branches_.back().line) +
+                error(line, name + " が " + std::string(branches_.back().command) + " (" +
+                                std::to_string(branches_.back().line) +
                                 " 行目) の分岐の中にあります。条件は入れ子にできません: 外側が成り立たないとき、内側の "
                                 "else/end が外側の分岐を閉じてしまいます。外側を end で閉じてから書いてください");
             }
-            if (name == "yesnochk") {
+            if (c.id == Id::YesNo) {
                 // The answer empties the window; the question stays until then.
                 state_.lines = 0;
                 state_.over = false;
@@ -281,7 +175,7 @@ private:
             branches_.push_back({c.name, line, state_, {}, false});
             return;
         }
-        if (name == "else") {
+        if (c.branch == BranchRole::Flips) {
             if (branches_.empty()) {
                 error(line, "else に対応する条件がありません (ゲームではエラーの窓が出ます)");
                 return;
@@ -293,7 +187,7 @@ private:
             b.sawElse = true;
             return;
         }
-        if (name == "end") {
+        if (c.branch == BranchRole::Closes) {
             if (branches_.empty()) {
                 error(line, "end に対応する条件がありません (ゲームではエラーの窓が出ます)");
                 return;
@@ -303,55 +197,66 @@ private:
             state_ = b.sawElse ? joined(b.thenPart, state_) : joined(state_, b.atOpen);
             return;
         }
+        checkLine(c, words, line);
         if (state_.ended) return;
-        if (name == "msg") {
-            const std::string& text = words[1];
-            if (text.size() > kMessageLineBytes) {
-                error(line, "文「" + shown(text) + "」は " + std::to_string(text.size()) +
-                                " バイトあります (38 バイト、全角 19 文字まで)");
-            }
+        followPath(c, words, line);
+    }
+
+    // The checks one line needs on its own, whether the script reaches it or not.
+    void checkLine(const ScriptCommand& c, const std::vector<std::string>& words, int line) {
+        switch (c.id) {
+            case Id::Message:
+                if (words[1].size() > kMessageLineBytes) {
+                    error(line, "文「" + shown(words[1]) + "」は " + std::to_string(words[1].size()) +
+                                    " バイトあります (38 バイト、全角 19 文字まで)");
+                }
+                break;
+            case Id::EventPicture: uses_.pictures.push_back({"image/event", words[1], file_, line}); break;
+            case Id::MonsterPicture: uses_.pictures.push_back({"monster", words[1], file_, line}); break;
+            case Id::Warp: checkWarp(words, line); break;
+            case Id::Shoot: checkShoot(line); break;
+            case Id::Step: checkStep(words, line); break;
+            default: break;
+        }
+    }
+
+    // What the line does to the page, the music and the end of the script on
+    // the way that reaches it.
+    void followPath(const ScriptCommand& c, const std::vector<std::string>& words, int line) {
+        if (c.id == Id::Message) {
             addLine(line);
-        } else if (name == "goldget") {
+        } else if (c.id == Id::GoldGet) {
             if (state_.lines > 0) {
                 error(line,
                       "goldget は窓の 1 行目に書きます。前の文が消えるので、wait の直後か台本の最初に置いてください");
             }
             addLine(line);
-        } else if (name == "wait") {
+        } else if (c.id == Id::Wait) {
             state_.lines = 0;
             state_.over = false;
-        } else if (name == "img" || name == "monster") {
-            uses_.pictures.push_back({name == "img" ? "image/event" : "monster", words[1], file_, line});
-        } else if (name == "music") {
+        } else if (c.id == Id::Music) {
             std::int32_t n = 0;
             readLeadingNumber(words[1], n);
             if (n == floorMusic())
                 state_.musicChanged = false;
             else if (!state_.musicChanged)
                 state_.musicChanged = true, state_.musicLine = line;
-        } else if (name == "battle") {
+        } else if (c.id == Id::Battle) {
             if (!state_.musicChanged) state_.musicChanged = true, state_.musicLine = line;
-        } else if (name == "eventend" || name == "warp") {
-            if (!ending_ && state_.musicChanged) {
-                error(line, "ここで台本が終わりますが、変えた曲が戻っていません。前に music " +
-                                std::to_string(floorMusic()) + " (この階の曲) を書いてください");
-            }
-            if (name == "warp") checkWarp(words, line);
-            state_.ended = true;
-        } else if (name == "shoot") {
-            checkShoot(line);
-            state_.ended = true;
-        } else if (name == "ending") {
-            uses_.reachesEnding = true;
-            state_.ended = true;
-        } else if (name == "step") {
-            checkStep(words, line);
         }
+        if (!c.endsScript) return;
+        if ((c.id == Id::EventEnd || c.id == Id::Warp) && !ending_ && state_.musicChanged) {
+            error(line, "ここで台本が終わりますが、変えた曲が戻っていません。前に music " +
+                            std::to_string(floorMusic()) + " (この階の曲) を書いてください");
+        }
+        if (c.id == Id::Ending) uses_.reachesEnding = true;
+        state_.ended = true;
+        state_.endedAt = line;
     }
 
     void addLine(int line) {
         ++state_.lines;
-        if (state_.lines > kMessageLines && !state_.over) {
+        if (state_.lines > kMessageLineCount && !state_.over) {
             error(line, "wait なしで 7 行目の文を書いています。窓は 6 行です: 6 行ごとに wait を入れてください");
             state_.over = true;
         }
@@ -444,6 +349,9 @@ private:
     ScriptUses& uses_;
     PathState state_;
     std::vector<Branch> branches_;
+    int unreachedFrom_ = 0;  // the stretch of lines the script never reaches
+    int unreachedTo_ = 0;
+    int unreachedAfter_ = 0;  // the line that ends the script before them
 };
 
 void checkScrollingText(const std::string& dataDir, const std::string& file, Report& report) {
@@ -475,13 +383,13 @@ void checkScripts(const std::string& dataDir, const std::map<int, FloorData>& fl
         for (const auto& [event, cells] : cellsOfEvent) {
             const std::string file = "shinario/event_" + std::to_string(number) + "_" + std::to_string(event) + ".txt";
             std::vector<std::string> lines;
-            if (!readDataLines(dataDir + "/" + file, kScriptLineBytes, lines)) continue;  // reported with the floor
+            if (!readScriptLines(dataDir + "/" + file, lines)) continue;  // reported with the floor
             ScriptChecker(file, number, cells, floors, tables, false, report, uses).run(lines);
         }
     }
     const std::string ending = "shinario/ending_event.txt";
     std::vector<std::string> lines;
-    if (readDataLines(dataDir + "/" + ending, kScriptLineBytes, lines)) {
+    if (readScriptLines(dataDir + "/" + ending, lines)) {
         ScriptChecker(ending, 0, {}, floors, tables, true, report, uses).run(lines);
     } else {
         report.error(ending, 0, "エンディングの台本がありません (エンディングの後、城に戻ってしまいます)");

@@ -29,8 +29,6 @@ struct ScriptUses {
 void checkScripts(const std::string& dataDir, const std::map<int, FloorData>& floors, const DataTables& tables,
                   Report& report, ScriptUses& uses);
 
-inline constexpr int kMaxScriptLines = 300;
-inline constexpr int kMessageLines = 6;
 inline constexpr int kMaxTextLines = 1000;
 inline constexpr std::size_t kScreenTextBytes = 80;  // 640 pixels of 16-pixel full-width characters
 

@@ -2,7 +2,7 @@
 // escapes, the price, and the monster's choice of move.
 #include "battle/action_rules.h"
 #include "frame/sound.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
@@ -93,14 +93,14 @@ struct DeedCase {
 
 class ActionRules : public ::testing::Test {
 protected:
-    void SetUp() override { kit::recording::begin(MORVAINE_FIXTURES, ::testing::TempDir()); }
+    void SetUp() override { kit::probe::begin(MORVAINE_FIXTURES, ::testing::TempDir()); }
 
     Report perform(const DeedCase& c, HeroState& hero, EnemyDef& monster) {
         ActionTable actions{};
         actions[static_cast<std::size_t>(c.actionNumber)] = c.action;
         Circumstances when;
         if (c.setup) c.setup(hero, monster, when);
-        kit::recording::queueRandom(c.randoms);
+        kit::probe::queueRandom(c.randoms);
         if (c.heroActs) return battleRules::heroAction(c.actionNumber, actions, when, hero, monster);
         // A monster rotating through four copies of the move draws no choice roll.
         monster.actions.fill(static_cast<std::uint16_t>(c.actionNumber));
@@ -560,14 +560,14 @@ TEST_F(ActionRules, DeedsWithFixedRandomNumbers) {
     };
     for (const DeedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        kit::recording::begin(MORVAINE_FIXTURES, ::testing::TempDir());
+        kit::probe::begin(MORVAINE_FIXTURES, ::testing::TempDir());
         HeroState hero = testHero();
         EnemyDef monster = testMonster();
         const Report report = perform(c, hero, monster);
         EXPECT_EQ(utf8(report.lines), utf8(c.expectedLines));
         EXPECT_EQ(report.sounds, c.expectedSounds);
         EXPECT_EQ(report.amount, c.expectedAmount);
-        EXPECT_EQ(kit::recording::randomRequests(), c.expectedRequests);
+        EXPECT_EQ(kit::probe::randomRequests(), c.expectedRequests);
         if (c.check) c.check(hero, monster, report);
     }
 }
@@ -588,7 +588,7 @@ TEST_F(ActionRules, FleeChanceGrowsWithTheTurn) {
     };
     for (const FleeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        kit::recording::begin(MORVAINE_FIXTURES, ::testing::TempDir());
+        kit::probe::begin(MORVAINE_FIXTURES, ::testing::TempDir());
         HeroState hero = testHero();
         EnemyDef monster = testMonster();
         DeedCase deed{c.name, c.heroActs, row(0, 0, 0, 0, 0, 0, 0), {c.roll}, {}, {}, {}, 0};
@@ -600,7 +600,7 @@ TEST_F(ActionRules, FleeChanceGrowsWithTheTurn) {
         const Report report = perform(deed, hero, monster);
         EXPECT_EQ(report.escaped, c.escaped);
         EXPECT_EQ(report.sounds, std::vector<int>{kSoundFlee});
-        EXPECT_EQ(kit::recording::randomRequests(), std::vector<int>{100});
+        EXPECT_EQ(kit::probe::randomRequests(), std::vector<int>{100});
         const std::string cutOff = c.heroActs ? "しかし、まわりこまれてしまった！" : "アレンはうまくまわりこんだ！";
         if (c.escaped) {
             EXPECT_EQ(report.lines.size(), 1u);  // the announcement only
@@ -643,15 +643,15 @@ TEST_F(ActionRules, MonsterChoosesByRotationOrChance) {
         const int expected[] = {0, 12, 13, 14, 11, 12};
         EXPECT_EQ(battleRules::chooseMonsterAction(monster, turn, kit::randomInt), expected[turn]) << "turn " << turn;
     }
-    EXPECT_TRUE(kit::recording::randomRequests().empty());
+    EXPECT_TRUE(kit::probe::randomRequests().empty());
 
     monster.actionChances = {30, 30, 40, 0};
     const std::pair<int, int> rolls[] = {{0, 11}, {29, 11}, {30, 12}, {59, 12}, {60, 13}, {99, 13}, {100, 14}};
     for (const auto& [roll, expected] : rolls) {
-        kit::recording::queueRandom({roll});
+        kit::probe::queueRandom({roll});
         EXPECT_EQ(battleRules::chooseMonsterAction(monster, 1, kit::randomInt), expected) << "roll " << roll;
     }
-    EXPECT_EQ(kit::recording::randomRequests().back(), 100);
+    EXPECT_EQ(kit::probe::randomRequests().back(), 100);
 }
 
 TEST_F(ActionRules, SleepingMonster) {
@@ -663,7 +663,7 @@ TEST_F(ActionRules, SleepingMonster) {
 
     // Still asleep: nothing is done and nothing is paid.
     monster.sleepTurns = 2;
-    kit::recording::queueRandom({1});
+    kit::probe::queueRandom({1});
     Report report = battleRules::monsterTurn(actions, {}, monster, hero);
     EXPECT_EQ(utf8(report.lines), utf8({"スライムは眠っている………"}));
     EXPECT_EQ(monster.sleepTurns, 1);
@@ -672,7 +672,7 @@ TEST_F(ActionRules, SleepingMonster) {
 
     // Waking: the report begins on line 1 and the monster acts at once.
     report = battleRules::monsterTurn(actions, {}, monster, hero);  // the queue is empty: random 1 gives 0
-    kit::recording::queueRandom({1});
+    kit::probe::queueRandom({1});
     report = battleRules::monsterTurn(actions, {}, monster, hero);
     EXPECT_EQ(utf8(report.lines), utf8({"スライムは目をさました！", "スライムの技！", "アレンに32のダメージ！"}));
     EXPECT_EQ(monster.sleepTurns, 0);

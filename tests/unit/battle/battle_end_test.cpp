@@ -15,7 +15,7 @@ namespace {
 using battletest::messageLines;
 using battletest::playedEffects;
 using battletest::utf8;
-namespace rec = kit::recording;
+namespace rec = kit::probe;
 
 class BattleEnd : public ::testing::Test {
 protected:

@@ -12,7 +12,7 @@ namespace {
 using battletest::messageLines;
 using battletest::playedEffects;
 using battletest::utf8;
-namespace rec = kit::recording;
+namespace rec = kit::probe;
 
 constexpr int kSpellBase = 40;  // battle spells are rows 40..51
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-namespace rec = kit::recording;
+namespace rec = kit::probe;
 using rec::DrawKind;
 
 class BattleScreen : public ::testing::Test {

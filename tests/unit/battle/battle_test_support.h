@@ -1,17 +1,18 @@
-// Shared pieces of the battle's scene tests: a fresh game on the recording kit
+// Shared pieces of the battle's scene tests: a fresh game on the probe kit
 // with a hero, a monster and the sounds and music named by number, and presses
 // that respect the 160 ms input lock.
 #pragma once
 
 #include "battle/battle_state.h"
-#include "dungeon/encounter_draw.h"
+#include "dungeon/encounter_pick.h"
 #include "dungeon/event_script.h"
 #include "dungeon/floor_map.h"
 #include "frame/game_data.h"
 #include "frame/hero.h"
 #include "frame/scenes.h"
 #include "frame/tables.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
+#include "support/fresh_game.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ inline std::vector<std::string> messageLines() {
 }
 
 // Every sound effect and music number gets a file named after its number, so
-// the recording kit's list of played sounds tells which numbers played.
+// the probe kit's list of played sounds tells which numbers played.
 inline void nameSoundsAndMusic() {
     for (int n = 1; n < 30; ++n) {
         soundDefs[n].file = "se" + std::to_string(n) + ".wav";
@@ -48,7 +49,7 @@ inline std::string soundPath(int n) { return "sound\\se" + std::to_string(n) + "
 // The sound effect numbers played so far, in order (music left out).
 inline std::vector<int> playedEffects() {
     std::vector<int> numbers;
-    for (const auto& played : kit::recording::playedSounds()) {
+    for (const auto& played : kit::probe::playedSounds()) {
         if (played.path.rfind("sound\\se", 0) != 0) continue;
         numbers.push_back(std::stoi(played.path.substr(8)));
     }
@@ -56,14 +57,7 @@ inline std::vector<int> playedEffects() {
 }
 
 inline void freshGame(const std::string& saveDir) {
-    kit::recording::begin(MORVAINE_FIXTURES, saveDir);
-    resetGameData();
-    resetHero();
-    clearTables();
-    resetBattle();
-    floorMap = FloorMap{};
-    dungeonState = DungeonState{};
-    eventScript = EventScriptState{};
+    support::freshGame(MORVAINE_FIXTURES, saveDir);
     nameSoundsAndMusic();
 }
 
@@ -74,7 +68,7 @@ void press(Update update, PadBits buttons) {
     game.padBits = buttons;
     update();
     game.padBits = 0;
-    kit::recording::advanceClock(200);
+    kit::probe::advanceClock(200);
     update();
 }
 

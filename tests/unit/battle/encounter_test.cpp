@@ -10,7 +10,7 @@ namespace {
 
 using battletest::playedEffects;
 using battletest::utf8;
-namespace rec = kit::recording;
+namespace rec = kit::probe;
 
 constexpr int kCommonBgm = 30;
 constexpr int kWeightedBgm = 31;
@@ -62,7 +62,7 @@ TEST_F(Encounter, WeightedDrawThenCommonDraw) {
         common({3, 4});
         rec::queueRandom(c.rolls);
         std::int32_t bgm = 0;
-        EXPECT_EQ(drawEncounterEnemy(bgm), c.expectedEnemy);
+        EXPECT_EQ(pickEncounterEnemy(bgm), c.expectedEnemy);
         EXPECT_EQ(bgm, c.expectedBgm);
         EXPECT_EQ(rec::randomRequests(), c.expectedRequests);
     }
@@ -73,15 +73,15 @@ TEST_F(Encounter, WeightedDrawThenCommonDraw) {
     common({3});
     std::int32_t bgm = 0;
     rec::queueRandom({59, 60, 99});
-    EXPECT_EQ(drawEncounterEnemy(bgm), 7);
-    EXPECT_EQ(drawEncounterEnemy(bgm), 9);
-    EXPECT_EQ(drawEncounterEnemy(bgm), 9);
+    EXPECT_EQ(pickEncounterEnemy(bgm), 7);
+    EXPECT_EQ(pickEncounterEnemy(bgm), 9);
+    EXPECT_EQ(pickEncounterEnemy(bgm), 9);
 
     // No weighted list: one roll on the common list.
     SetUp();
     common({3, 4});
     rec::queueRandom({1});
-    EXPECT_EQ(drawEncounterEnemy(bgm), 4);
+    EXPECT_EQ(pickEncounterEnemy(bgm), 4);
     EXPECT_EQ(bgm, kCommonBgm);
     EXPECT_EQ(rec::randomRequests(), std::vector<int>{1});
 }

@@ -1,6 +1,6 @@
 // The spoils of a victory: caps, the reward text, level-ups and the drop roll.
 #include "battle/reward_rules.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +68,14 @@ TEST(RewardRules, SeveralLevelsInOneVictory) {
 }
 
 TEST(RewardRules, DropRoll) {
-    kit::recording::begin(MORVAINE_FIXTURES, ::testing::TempDir());
-    kit::recording::queueRandom({299, 300, 998, 0});
+    kit::probe::begin(MORVAINE_FIXTURES, ::testing::TempDir());
+    kit::probe::queueRandom({299, 300, 998, 0});
     EXPECT_TRUE(rewardRules::itemDropped(5, 30));    // 300 <= 300
     EXPECT_FALSE(rewardRules::itemDropped(5, 30));   // 301
     EXPECT_TRUE(rewardRules::itemDropped(5, 100));   // 999: 100 % always drops
     EXPECT_FALSE(rewardRules::itemDropped(5, 0));    // 1: 0 % never
     EXPECT_FALSE(rewardRules::itemDropped(0, 100));  // no item, no roll
-    EXPECT_EQ(kit::recording::randomRequests(), (std::vector<int>{999, 999, 999, 999}));
+    EXPECT_EQ(kit::probe::randomRequests(), (std::vector<int>{999, 999, 999, 999}));
 }
 
 }  // namespace

@@ -223,3 +223,115 @@ TEST(Checker, ShopOfferingTenItemsIsWarnedAbout) {
         EXPECT_EQ(itemWarnings, extra == 9 ? 1 : 0) << report.formatted();
     }
 }
+
+// Lines after the script has ended on every way to them are reported once per
+// stretch, as a warning, and still checked; an `else` reopens the way, and an
+// `eventend` written after a warp to be sure is no finding.
+TEST(Checker, LinesTheScriptNeverReachesAreReportedAndStillChecked) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* script;
+        int unreachedAt;       // 0: no such warning
+        const char* stretch;   // part of the warning
+        int stillCheckedLine;  // an error the unreached line still gets; 0: none
+    };
+    const Case cases[] = {
+        {"AfterEventend", "shinario/event_1_1.txt",
+         "msg 先へ。\neventend\nmsg 仲間が旗をくれた。とても長い文がこの後に続く。\nflgon 100", 3,
+         "この行から 4 行目まで", 3},
+        {"AfterAWarpInsideABranch", "shinario/event_1_1.txt", "flgif 1\nwarp 2 13\nitemget 99\nend\nmsg 先へ。", 3,
+         "この行は", 3},
+        {"AfterBothParts", "shinario/event_1_1.txt", "flgif 1\neventend\nelse\nwarp 2 13\nend\nmsg 先へ。", 6,
+         "この行は", 0},
+        {"ABranchInsideTheStretch", "shinario/event_1_1.txt", "eventend\nflgif 1\nmsg 先へ。\nend\nmsg 先へ。", 2,
+         "この行から 5 行目まで", 0},
+        {"ElseReopensTheWay", "shinario/event_1_1.txt", "flgif 1\neventend\nelse\nmsg 先へ。\nend", 0, "", 0},
+        {"EventendAfterAWarp", "shinario/event_1_1.txt", "msg 先へ。\nwarp 2 13\neventend", 0, "", 0},
+        {"InTheEndingScript", "shinario/ending_event.txt", "msg おわり。\nwait\neventend\nmusic 99", 4, "この行は", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dir = contentfixture::buildMinimal(std::string("unreached_") + c.name);
+        contentfixture::writeBytes(dir / c.file, "");
+        contentfixture::editLine(dir, c.file, 0, Edit::Append, c.script);
+        const datacheck::Report report = datacheck::checkDataFolder(dir.string(), {true});
+        int unreachedWarnings = 0;
+        bool atItsLine = false;
+        bool stillChecked = false;
+        for (const auto& p : report.problems()) {
+            if (p.file != c.file) continue;
+            if (p.warning && p.text.find(kit::sjisToUtf8("は実行されません")) != std::string::npos) {
+                ++unreachedWarnings;
+                atItsLine = p.line == c.unreachedAt && p.text.find(kit::sjisToUtf8(c.stretch)) != std::string::npos;
+            }
+            if (!p.warning && p.line == c.stillCheckedLine) stillChecked = true;
+        }
+        EXPECT_EQ(unreachedWarnings, c.unreachedAt ? 1 : 0) << report.formatted();
+        if (c.unreachedAt) {
+            EXPECT_TRUE(atItsLine) << report.formatted();
+        }
+        if (c.stillCheckedLine) {
+            EXPECT_TRUE(stillChecked) << report.formatted();
+        }
+    }
+}
+
+// The checker reads each column by the game's own description: monster numbers
+// are unsigned 16-bit in the game, so a 40000-HP monster is sound data, while a
+// number past what the column keeps to is still reported at its column.
+TEST(Checker, ColumnsKeepToTheRangesOfTheirDescription) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* line;
+        const char* phrase;  // the expected error at line 1; null: none
+    };
+    const Case cases[] = {
+        {"MonsterOf40000Hp", "common_data/enemy_data.csv",
+         "1,ネズミ,1,40000,40000,0,0,3,4,8,4,0,20,100,4,4,4,4,25,25,25,25,2,10,rat.png,1,0,0", nullptr},
+        {"MonsterPast16Bits", "common_data/enemy_data.csv",
+         "1,ネズミ,1,65536,65536,0,0,3,4,8,4,0,20,100,4,4,4,4,25,25,25,25,2,10,rat.png,1,0,0",
+         "4 列目 (HP) の値 65536 は 1 から 65535"},
+        {"NegativeBonus", "common_data/item.csv", "1,短剣,1,0,-5,0,0,0,0,120,1,短い剣", nullptr},
+        {"PriceTooHigh", "common_data/item.csv", "1,短剣,1,0,5,0,0,0,0,1000000,1,短い剣",
+         "10 列目 (値段) の値 1000000 は 0 から 999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dir = contentfixture::buildMinimal(std::string("columns_") + c.name);
+        contentfixture::editLine(dir, c.file, 1, Edit::Replace, c.line);
+        const datacheck::Report report = datacheck::checkDataFolder(dir.string(), {true});
+        if (c.phrase == nullptr) {
+            EXPECT_EQ(report.errorCount(), 0) << report.formatted();
+            continue;
+        }
+        bool found = false;
+        for (const auto& p : report.problems())
+            found = found ||
+                    (p.file == c.file && p.line == 1 && p.text.find(kit::sjisToUtf8(c.phrase)) != std::string::npos);
+        EXPECT_TRUE(found) << report.formatted();
+    }
+}
+
+// The game keeps 499 bytes of a script line and cuts the rest; the checker reads
+// the line the same way, so a line of exactly 499 bytes is fine and the lines
+// after a long one keep their numbers.
+TEST(Checker, ALongScriptLineIsCutNotSplit) {
+    const auto dir = contentfixture::buildMinimal("long_script_line");
+    const std::string file = "shinario/event_1_1.txt";
+    const std::string fits = "; " + std::string(497, 'a');
+    const std::string tooLong = "; " + std::string(498, 'a') + " msg";
+    contentfixture::writeBytes(dir / file, fits + "\r\n" + tooLong + "\r\nflgon 100\r\n");
+    const datacheck::Report report = datacheck::checkDataFolder(dir.string(), {true});
+    std::vector<int> longLines;
+    bool flagAtItsLine = false;
+    for (const auto& p : report.problems()) {
+        if (p.file != file) continue;
+        if (p.text.find(kit::sjisToUtf8("行が長すぎます")) != std::string::npos) longLines.push_back(p.line);
+        flagAtItsLine =
+            flagAtItsLine || (p.line == 3 && p.text.find(kit::sjisToUtf8("0 から 99")) != std::string::npos);
+    }
+    EXPECT_EQ(longLines, std::vector<int>{2}) << report.formatted();
+    EXPECT_TRUE(flagAtItsLine) << report.formatted();
+}

@@ -36,7 +36,7 @@ ActionDef action(int costKind, int cost, int usableIn, int power, int spreadPct,
 
 class CampActions : public ::testing::Test {
 protected:
-    ScratchFolder data;
+    TempFolder data;
     void SetUp() override {
         freshGame(data.path());
         hero.name = "ユウ";
@@ -85,7 +85,7 @@ TEST_F(CampActions, AnEquippedItemIsNeverUsedUpInItsSlotsNewHolder) {
     // Equipment whose action would use it up: the item after it stays.
     itemDefs[kSword].useAction = 23;
     hero.items = {kSword, kHerb};
-    kit::recording::queueRandom({0});
+    kit::probe::queueRandom({0});
     EXPECT_TRUE(useItemInCamp(0));
     EXPECT_EQ(hero.items[0], kHerb);
 }
@@ -111,7 +111,7 @@ TEST_F(CampActions, HealingItemsRestoreUpToTheMaximumAndMayBeUsedUp) {
         SetUp();
         hero.hp = static_cast<std::uint16_t>(c.hp);
         hero.items = {kHerb, kShield};
-        kit::recording::queueRandom({0, 0, c.roll});
+        kit::probe::queueRandom({0, 0, c.roll});
         EXPECT_TRUE(useItemInCamp(0));
         EXPECT_EQ(hero.hp, c.hpAfter);
         EXPECT_EQ(game.messageLines[0], "薬草を使った！");
@@ -187,10 +187,10 @@ TEST_F(CampActions, SpellCostsAreCheckedBeforeCasting) {
 TEST_F(CampActions, TheHealingAmountOfASpell) {
     // 10 + spread 0..(10 x 200/100 = 20) + level 3 x (1 + die 0..4).
     hero.hp = 1;
-    kit::recording::queueRandom({7, 2});
+    kit::probe::queueRandom({7, 2});
     EXPECT_TRUE(castSpellInCamp(kHeal));
     EXPECT_EQ(hero.hp, 1 + 10 + 7 + 3 * 3);
-    EXPECT_EQ(kit::recording::randomRequests(), (std::vector<int>{20, 4}));
+    EXPECT_EQ(kit::probe::randomRequests(), (std::vector<int>{20, 4}));
     EXPECT_EQ(game.messageLines[1], "ユウのHPは回復した！");
     EXPECT_EQ(game.scene, kSceneDungeon);
 }

@@ -39,8 +39,8 @@ TEST(CampLimits, FollowTheListOfEachPage) {
 
 class CampMenu : public ::testing::Test {
 protected:
-    ScratchFolder data;
-    ScratchFolder saves;
+    TempFolder data;
+    TempFolder saves;
     void SetUp() override {
         freshGame(data.path(), saves.path());
         openFloor(2, 8, 1);
@@ -162,10 +162,10 @@ TEST_F(CampMenu, SavesThenPreselectsTheSlotLastUsed) {
     EXPECT_TRUE(saves.exists("mv_save_3.dat"));
 
     // The list shows the saved slot's name and level.
-    kit::recording::clearDrawCalls();
+    kit::probe::clearDrawCalls();
     campMenu::draw();
-    EXPECT_TRUE(kit::recording::drewTextAt("革命の手引3:ユウ         L 1", 376, 368));
-    EXPECT_TRUE(kit::recording::drewTextAt("革命の手引1:", 376, 304));
+    EXPECT_TRUE(kit::probe::drewTextAt("革命の手引3:ユウ         L 1", 376, 368));
+    EXPECT_TRUE(kit::probe::drewTextAt("革命の手引1:", 376, 304));
 
     press(kPadCancel);
     game.cursor = 3;
@@ -236,13 +236,13 @@ TEST_F(CampMenu, EveryListWithPagesSaysWhichPageItShows) {
         game.cursor = c.topRow;
         press(kPadDecision);
         for (const char* mark : c.marks) {
-            kit::recording::clearDrawCalls();
+            kit::probe::clearDrawCalls();
             campMenu::draw();
             bool drewMark = false;
-            for (const auto& call : kit::recording::drawCalls())
-                drewMark = drewMark || (call.kind == kit::recording::DrawKind::Text && call.y == kPageMarkY);
+            for (const auto& call : kit::probe::drawCalls())
+                drewMark = drewMark || (call.kind == kit::probe::DrawKind::Text && call.y == kPageMarkY);
             if (mark)
-                EXPECT_TRUE(kit::recording::drewTextAt(mark, kPageMarkX + 12, kPageMarkY)) << c.name << " " << mark;
+                EXPECT_TRUE(kit::probe::drewTextAt(mark, kPageMarkX + 12, kPageMarkY)) << c.name << " " << mark;
             else
                 EXPECT_FALSE(drewMark) << c.name << ": one page, no mark";
             press(kPadRight);
@@ -264,9 +264,9 @@ TEST_F(CampMenu, TheItemsPageUsesTheItemOnTheCursorsPage) {
     ASSERT_EQ(game.scenePhase, kCampItems);
     press(kPadRight);
     press(kPadDown);
-    kit::recording::clearDrawCalls();
+    kit::probe::clearDrawCalls();
     campMenu::draw();
-    EXPECT_TRUE(kit::recording::drewTextAt("薬草", 392, 320));
+    EXPECT_TRUE(kit::probe::drewTextAt("薬草", 392, 320));
     press(kPadDecision);
     EXPECT_EQ(hero.hp, 16);  // 5, no spread, level 1 x one die of 1
     EXPECT_EQ(game.scene, kSceneDungeon);

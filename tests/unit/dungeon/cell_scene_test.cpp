@@ -9,7 +9,7 @@ namespace {
 
 class CellScene : public ::testing::Test {
 protected:
-    ScratchFolder data;
+    TempFolder data;
     void SetUp() override {
         freshGame(data.path());
         openFloor(2, 8, 1);

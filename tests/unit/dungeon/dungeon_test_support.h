@@ -1,5 +1,5 @@
 // Shared pieces of the dungeon's tests: a scratch data folder, a fresh
-// recording kit with every global at its start, sounds that can be told apart,
+// probe kit with every global at its start, sounds that can be told apart,
 // and frames driven by setting the buttons directly.
 #pragma once
 
@@ -10,47 +10,16 @@
 #include "frame/scenes.h"
 #include "frame/sound.h"
 #include "frame/tables.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
+#include "support/fresh_game.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace dungeontest {
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("morvaine_dungeon_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string path() const { return path_.string(); }
-    void write(const std::string& relative, const std::string& bytes) const {
-        const std::filesystem::path file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
-    bool exists(const std::string& relative) const { return std::filesystem::exists(path_ / relative); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Lines joined with CRLF, as the data files are written.
 inline std::string crlf(const std::vector<std::string>& lines) {
@@ -86,21 +55,16 @@ inline void giveEverySoundAHandle() {
 
 inline std::vector<int> soundsPlayed() {
     std::vector<int> numbers;
-    for (const auto& played : kit::recording::playedSounds()) {
+    for (const auto& played : kit::probe::playedSounds()) {
         const std::string prefix = "sound\\";
         if (played.path.rfind(prefix, 0) == 0) numbers.push_back(std::stoi(played.path.substr(prefix.size())));
     }
     return numbers;
 }
 
-// The recording kit on the given folders, every shared global at its start.
+// The probe kit on the given folders, every shared global at its start.
 inline void freshGame(const std::string& dataDir, const std::string& saveDir = "") {
-    kit::recording::begin(dataDir, saveDir.empty() ? dataDir : saveDir);
-    resetGameData();
-    resetHero();
-    resetDungeon();
-    clearTables();
-    resetEventScript();
+    support::freshGame(dataDir, saveDir.empty() ? dataDir : saveDir);
     giveEverySoundAHandle();
 }
 
@@ -113,7 +77,7 @@ template <typename Update>
 bool frame(Update update, PadBits buttons = 0) {
     game.padBits = buttons;
     const bool result = update();
-    kit::recording::advanceClock(17);
+    kit::probe::advanceClock(17);
     return result;
 }
 
@@ -144,7 +108,7 @@ inline void play(int frames, PadBits buttons = 0) {
         game.padBits = buttons;
         updateDungeonScene();
         switchScene();
-        kit::recording::advanceClock(17);
+        kit::probe::advanceClock(17);
     }
 }
 

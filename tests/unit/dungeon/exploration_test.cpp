@@ -9,7 +9,7 @@ namespace {
 
 class Exploration : public ::testing::Test {
 protected:
-    ScratchFolder data;
+    TempFolder data;
     void SetUp() override {
         freshGame(data.path());
         openFloor(2, 8, 1);  // facing east along row 8
@@ -218,7 +218,7 @@ protected:
         game.scenePicture = kit::loadPicture("image\\event\\x.png");
         bgmDefs[11].file = "floor.ogg";
         game.bgmNumber = 0;
-        kit::recording::queueRandom({9});
+        kit::probe::queueRandom({9});
         ASSERT_TRUE(updateScene(kSceneDungeon));
     }
 };

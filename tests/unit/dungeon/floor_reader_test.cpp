@@ -80,7 +80,7 @@ std::vector<FloorFileCase> floorFileCases() {
 
 class FloorReader : public ::testing::Test {
 protected:
-    ScratchFolder data;
+    TempFolder data;
     void SetUp() override {
         freshGame(data.path());
         heroPosition.floor = 1;
@@ -180,15 +180,15 @@ TEST_F(FloorReader, LoadsTheFloorsOwnPicturesAndFreesTheOldOnes) {
     const kit::Handle oldWall = floorMap.wallPictures[2][1];
     heroPosition.floor = 2;
     ASSERT_TRUE(loadFloor());
-    EXPECT_EQ(kit::recording::pathOf(oldWall), "");
+    EXPECT_EQ(kit::probe::pathOf(oldWall), "");
     // Arguments: floor, lateral, depth.
-    EXPECT_EQ(kit::recording::pathOf(floorMap.wallPictures[2][0]), "image\\floor2\\wall_0_2.png");
-    EXPECT_EQ(kit::recording::pathOf(floorMap.doorPictures[0][2]), "image\\floor2\\door_2_0.png");
+    EXPECT_EQ(kit::probe::pathOf(floorMap.wallPictures[2][0]), "image\\floor2\\wall_0_2.png");
+    EXPECT_EQ(kit::probe::pathOf(floorMap.doorPictures[0][2]), "image\\floor2\\door_2_0.png");
     EXPECT_EQ(floorMap.wallPictures[0][1], 0);
     EXPECT_EQ(floorMap.doorPictures[0][1], 0);
-    EXPECT_EQ(kit::recording::pathOf(floorMap.ceilingPicture), "image\\floor2\\tenjou.png");
-    EXPECT_EQ(kit::recording::pathOf(floorMap.floorPicture), "image\\floor2\\yuka.png");
-    EXPECT_EQ(kit::recording::pathOf(floorMap.mapTiles[7]), "image\\floor2\\map.bmp#7");
+    EXPECT_EQ(kit::probe::pathOf(floorMap.ceilingPicture), "image\\floor2\\tenjou.png");
+    EXPECT_EQ(kit::probe::pathOf(floorMap.floorPicture), "image\\floor2\\yuka.png");
+    EXPECT_EQ(kit::probe::pathOf(floorMap.mapTiles[7]), "image\\floor2\\map.bmp#7");
 }
 
 }  // namespace

@@ -5,35 +5,35 @@
 #include "frame/scenes.h"
 
 using namespace dungeontest;
-using kit::recording::DrawCall;
-using kit::recording::DrawKind;
+using kit::probe::DrawCall;
+using kit::probe::DrawKind;
 
 namespace {
 
 // The picture paths drawn since the last clear, in order.
 std::vector<std::string> picturesDrawn() {
     std::vector<std::string> paths;
-    for (const DrawCall& call : kit::recording::drawCalls())
+    for (const DrawCall& call : kit::probe::drawCalls())
         if (call.kind == DrawKind::Picture) paths.push_back(call.path);
     return paths;
 }
 
 std::vector<DrawCall> tilesDrawn() {
     std::vector<DrawCall> tiles;
-    for (const DrawCall& call : kit::recording::drawCalls())
+    for (const DrawCall& call : kit::probe::drawCalls())
         if (call.kind == DrawKind::Picture && call.path.find("map.bmp#") != std::string::npos) tiles.push_back(call);
     return tiles;
 }
 
 class View : public ::testing::Test {
 protected:
-    ScratchFolder data;
+    TempFolder data;
     void SetUp() override {
         freshGame(data.path());
         data.write("dungeon_map/floor1.csv", floorFile({}));
         heroPosition.floor = 1;
         ASSERT_TRUE(loadFloor());
-        kit::recording::clearDrawCalls();
+        kit::probe::clearDrawCalls();
     }
 };
 
@@ -82,7 +82,7 @@ TEST_F(View, DrawsFarthestFirstThenLeftRightAhead) {
                                    dir + "tenjou.png", dir + "yuka.png", dir + "wall_0_2.png", dir + "wall_2_2.png",
                                    dir + "wall_1_2.png", dir + "wall_0_1.png", dir + "wall_2_1.png",
                                    dir + "door_1_1.png", dir + "wall_0_0.png", dir + "wall_2_0.png"}));
-    for (const DrawCall& call : kit::recording::drawCalls()) {
+    for (const DrawCall& call : kit::probe::drawCalls()) {
         EXPECT_EQ(call.x, kViewX);
         EXPECT_EQ(call.y, kViewY);
     }
@@ -100,20 +100,20 @@ TEST_F(View, StairsAndTheExitStandInTheirCellsAtEveryDepth) {
     heroPosition.posX = 5;
     heroPosition.posY = 5;
     heroPosition.facing = 0;
-    kit::recording::clearDrawCalls();
+    kit::probe::clearDrawCalls();
     drawView();
     const std::string dir = "image\\floor2\\";
     EXPECT_EQ(picturesDrawn(),
               (std::vector<std::string>{dir + "tenjou.png", dir + "yuka.png", dir + "stairs_up_0_2.png",
                                         dir + "door_1_1.png", dir + "exit_2_0.png"}));
-    EXPECT_EQ(kit::recording::pathOf(floorMap.featurePictures[2][1][1]), dir + "exit_1_1.png");
+    EXPECT_EQ(kit::probe::pathOf(floorMap.featurePictures[2][1][1]), dir + "exit_1_1.png");
     EXPECT_EQ(floorMap.featurePictures[0][0][1], 0) << "the hero's own cell has no layer";
     for (const auto& depth : floorMap.featurePictures[1])
         for (kit::Handle picture : depth) EXPECT_EQ(picture, 0) << "no stairs down on this floor, none loaded";
 
     // Turned round, the stairs up are out of sight and the exit is on his left.
     heroPosition.facing = 2;
-    kit::recording::clearDrawCalls();
+    kit::probe::clearDrawCalls();
     drawView();
     EXPECT_EQ(picturesDrawn(), (std::vector<std::string>{dir + "tenjou.png", dir + "yuka.png", dir + "exit_0_0.png"}));
 }
@@ -135,7 +135,7 @@ TEST_F(View, TheAutomapShowsOnlyCellsInsideTheFloor) {
     };
     for (const Case& c : {Case{0, 0, 9}, Case{15, 7, 15}, Case{8, 8, 25}}) {
         SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
-        kit::recording::clearDrawCalls();
+        kit::probe::clearDrawCalls();
         heroPosition.posX = c.x;
         heroPosition.posY = c.y;
         heroPosition.facing = 2;
@@ -148,10 +148,10 @@ TEST_F(View, TheAutomapShowsOnlyCellsInsideTheFloor) {
         for (const DrawCall& tile : tiles)
             if (tile.x == 544 && tile.y == 336) centre = tile.path == "image\\floor1\\map.bmp#3";
         EXPECT_TRUE(centre);
-        EXPECT_TRUE(kit::recording::drewTextAt("↓", 544, 336));
+        EXPECT_TRUE(kit::probe::drewTextAt("↓", 544, 336));
         floorMap.cellKind[c.y][c.x] = kCellOpen;
     }
-    const DrawCall& box = kit::recording::drawCalls().back();
+    const DrawCall& box = kit::probe::drawCalls().back();
     EXPECT_EQ(box.kind, DrawKind::Box);
     EXPECT_EQ(box.x, 504);
     EXPECT_EQ(box.y2, 392);
@@ -184,7 +184,7 @@ TEST_F(View, TheFullMapShowsEveryCellAndTheHero) {
     for (const DrawCall& tile : tiles)
         if (tile.x == 48 + 16 * 15 && tile.y == 48 + 16 * 12) exitTile = tile.path == "image\\floor1\\map.bmp#5";
     EXPECT_TRUE(exitTile);
-    EXPECT_TRUE(kit::recording::drewTextAt("←", 96, 240));
+    EXPECT_TRUE(kit::probe::drewTextAt("←", 96, 240));
 }
 
 TEST_F(View, PicturesStandOnTheViewsFloor) {
@@ -199,19 +199,19 @@ TEST_F(View, PicturesStandOnTheViewsFloor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        kit::recording::clearDrawCalls();
-        kit::recording::setPictureSize(c.path, c.width, c.height);
+        kit::probe::clearDrawCalls();
+        kit::probe::setPictureSize(c.path, c.width, c.height);
         drawPictureOnViewFloor(kit::loadPicture(c.path));
-        ASSERT_EQ(kit::recording::drawCalls().size(), 1u);
-        EXPECT_EQ(kit::recording::drawCalls()[0].x, c.x);
-        EXPECT_EQ(kit::recording::drawCalls()[0].y, c.y);
+        ASSERT_EQ(kit::probe::drawCalls().size(), 1u);
+        EXPECT_EQ(kit::probe::drawCalls()[0].x, c.x);
+        EXPECT_EQ(kit::probe::drawCalls()[0].y, c.y);
     }
-    kit::recording::clearDrawCalls();
-    kit::recording::setPictureSize("image\\encount.png", 100, 60);
+    kit::probe::clearDrawCalls();
+    kit::probe::setPictureSize("image\\encount.png", 100, 60);
     drawPictureCentredInView(kit::loadPicture("image\\encount.png"));
-    ASSERT_EQ(kit::recording::drawCalls().size(), 1u);
-    EXPECT_EQ(kit::recording::drawCalls()[0].x, 126);
-    EXPECT_EQ(kit::recording::drawCalls()[0].y, 146);
+    ASSERT_EQ(kit::probe::drawCalls().size(), 1u);
+    EXPECT_EQ(kit::probe::drawCalls()[0].x, 126);
+    EXPECT_EQ(kit::probe::drawCalls()[0].y, 146);
 }
 
 TEST_F(View, TheDungeonShowsAnEventPictureOnlyWhereTheEventLeftIt) {
@@ -221,7 +221,7 @@ TEST_F(View, TheDungeonShowsAnEventPictureOnlyWhereTheEventLeftIt) {
         bool drawn;
     };
     for (const Case& c : {Case{1, 1, true}, Case{1, 0, false}, Case{0, 1, false}}) {
-        kit::recording::clearDrawCalls();
+        kit::probe::clearDrawCalls();
         dungeonState.cellHandled = c.cellHandled;
         dungeonState.eventPictureShown = c.shown;
         dungeon::draw();
@@ -237,10 +237,10 @@ TEST_F(View, TheCellSceneShowsThePromptAndTheWaitMarker) {
     eventScript.keyWait = true;
     cellScene::draw();
     bool marker = false;
-    for (const DrawCall& call : kit::recording::drawCalls())
+    for (const DrawCall& call : kit::probe::drawCalls())
         if (call.kind == DrawKind::Picture && call.path == "image\\wait.png") marker = call.x == 320 && call.y == 448;
     EXPECT_TRUE(marker);
-    EXPECT_TRUE(kit::recording::drewTextAt("いいえ", 384, 336));
+    EXPECT_TRUE(kit::probe::drewTextAt("いいえ", 384, 336));
     eventScript.keyWait = false;
 }
 

@@ -11,11 +11,7 @@ namespace {
 class EndingScript : public ::testing::Test {
 protected:
     void SetUp() override {
-        kit::recording::begin(data_.path(), data_.path());
-        resetGameData();
-        resetDungeon();
-        resetEventScript();
-        clearTables();
+        support::freshGame(data_.path(), data_.path());
         soundDefs[kSoundDecision].handle = kit::loadSound("sound\\ok.wav", 3);
         game.waitMarker = kit::loadPicture("image\\wait.png");
     }
@@ -30,38 +26,38 @@ protected:
         frame(0);
     }
     void frame(PadBits keys) {
-        kit::recording::advanceClock(17);
+        kit::probe::advanceClock(17);
         game.padBits = keys;
-        kit::recording::clearDrawCalls();
+        kit::probe::clearDrawCalls();
         updateScene(kSceneEndingEvent);
         endingEvent::draw();
     }
     void press() {
-        kit::recording::advanceClock(200);
+        kit::probe::advanceClock(200);
         frame(0);
         frame(kPadDecision);
     }
     bool markerShown() const {
-        for (const auto& call : kit::recording::drawCalls()) {
-            if (call.kind == kit::recording::DrawKind::Picture && call.x == 320 && call.y == 348) return true;
+        for (const auto& call : kit::probe::drawCalls()) {
+            if (call.kind == kit::probe::DrawKind::Picture && call.x == 320 && call.y == 348) return true;
         }
         return false;
     }
-    ScratchFolder data_;
+    TempFolder data_;
 };
 
 TEST_F(EndingScript, SixLinesMakeAPageThatTheButtonTurns) {
     start({"msg 1", "msg 2", "msg 3", "msg 4", "msg 5", "msg 6", "wait", "msg 次のページ", "wait", "eventend"});
-    EXPECT_TRUE(kit::recording::drewTextAt("1", 96, 208));
-    EXPECT_TRUE(kit::recording::drewTextAt("6", 96, 288));
+    EXPECT_TRUE(kit::probe::drewTextAt("1", 96, 208));
+    EXPECT_TRUE(kit::probe::drewTextAt("6", 96, 288));
     EXPECT_TRUE(markerShown());
 
     press();
     EXPECT_EQ(game.messageLines[0], "") << "the page is emptied by the press";
-    ASSERT_FALSE(kit::recording::playedSounds().empty());
-    EXPECT_EQ(kit::recording::playedSounds().back().path, "sound\\ok.wav");
+    ASSERT_FALSE(kit::probe::playedSounds().empty());
+    EXPECT_EQ(kit::probe::playedSounds().back().path, "sound\\ok.wav");
     frame(0);
-    EXPECT_TRUE(kit::recording::drewTextAt("次のページ", 96, 208));
+    EXPECT_TRUE(kit::probe::drewTextAt("次のページ", 96, 208));
     EXPECT_EQ(game.scene, kSceneEndingEvent) << "a wait followed by eventend waits for the button";
     press();
     frame(0);
@@ -73,7 +69,7 @@ TEST_F(EndingScript, SixLinesMakeAPageThatTheButtonTurns) {
 TEST_F(EndingScript, AWaitOnTheLastLineShowsItsPageForOneFrame) {
     start({"msg さようなら", "wait"});
     EXPECT_EQ(game.scene, kSceneInheritance);
-    EXPECT_TRUE(kit::recording::drewTextAt("さようなら", 96, 208));
+    EXPECT_TRUE(kit::probe::drewTextAt("さようなら", 96, 208));
     EXPECT_TRUE(markerShown());
 }
 
@@ -84,7 +80,7 @@ TEST_F(EndingScript, OnlyTextPausesPicturesMusicAndSoundAct) {
     EXPECT_EQ(game.messageLines[0], "見える");
     EXPECT_EQ(game.yesNoPrompt, 0);
     EXPECT_TRUE(kit::messageBoxLog().empty());
-    EXPECT_EQ(kit::recording::pathOf(game.scenePicture), "image\\event\\last.png");
+    EXPECT_EQ(kit::probe::pathOf(game.scenePicture), "image\\event\\last.png");
 }
 
 TEST_F(EndingScript, ThePictureStandsAboveTheTextAndNeverCoversIt) {
@@ -100,17 +96,17 @@ TEST_F(EndingScript, ThePictureStandsAboveTheTextAndNeverCoversIt) {
         {"tall.png", 240, 240, -1, -1},
     };
     for (const Case& c : cases) {
-        kit::recording::setPictureSize(std::string("image\\event\\") + c.name, c.width, c.height);
+        kit::probe::setPictureSize(std::string("image\\event\\") + c.name, c.width, c.height);
         start({std::string("img ") + c.name, "msg 夜が明けた。", "wait", "eventend"});
         bool drawn = false;
-        for (const auto& call : kit::recording::drawCalls()) {
-            if (call.kind != kit::recording::DrawKind::Picture || call.handle != game.scenePicture) continue;
+        for (const auto& call : kit::probe::drawCalls()) {
+            if (call.kind != kit::probe::DrawKind::Picture || call.handle != game.scenePicture) continue;
             drawn = true;
             EXPECT_EQ(call.x, c.x) << c.name;
             EXPECT_EQ(call.y, c.y) << c.name;
         }
         EXPECT_EQ(drawn, c.x >= 0) << c.name;
-        EXPECT_TRUE(kit::recording::drewTextAt("夜が明けた。", 96, 208)) << c.name;
+        EXPECT_TRUE(kit::probe::drewTextAt("夜が明けた。", 96, 208)) << c.name;
     }
 }
 
@@ -137,8 +133,8 @@ TEST_F(EndingScript, TheMusicStopsUntilTheScriptStartsSome) {
     EXPECT_EQ(game.bgmHandle, 0);
     press();
     frame(0);
-    ASSERT_FALSE(kit::recording::playedSounds().empty());
-    EXPECT_EQ(kit::recording::playedSounds().back().path, "bgm\\farewell.ogg");
+    ASSERT_FALSE(kit::probe::playedSounds().empty());
+    EXPECT_EQ(kit::probe::playedSounds().back().path, "bgm\\farewell.ogg");
 }
 
 TEST_F(EndingScript, AMissingScriptGoesBackToTheDungeon) {

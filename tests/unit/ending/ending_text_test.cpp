@@ -9,9 +9,7 @@ namespace {
 class EndingText : public ::testing::Test {
 protected:
     void SetUp() override {
-        kit::recording::begin(data_.path(), data_.path());
-        resetGameData();
-        clearTables();
+        support::freshGame(data_.path(), data_.path());
         bgmDefs[kMusicEnding].file = "ending.ogg";
         game.scene = kSceneEndingText;
         game.sceneEntered = true;
@@ -23,13 +21,13 @@ protected:
     }
     // One frame at 60 frames a second: the update, then the draw.
     bool frame(PadBits keys) {
-        kit::recording::advanceClock(17);
+        kit::probe::advanceClock(17);
         game.padBits = keys;
         const bool going = updateScene(kSceneEndingText);
         if (going) endingText::draw();
         return going;
     }
-    ScratchFolder data_;
+    TempFolder data_;
 };
 
 TEST_F(EndingText, FortyLinesRollUpThenWaitForAnyButton) {
@@ -43,11 +41,11 @@ TEST_F(EndingText, FortyLinesRollUpThenWaitForAnyButton) {
     const std::int32_t seconds = (kit::clockMs() - start) / 1000;
     EXPECT_GE(seconds, 42);
     EXPECT_LE(seconds, 44);
-    EXPECT_TRUE(kit::recording::drewTextAt("第40行", 0, 464));
-    EXPECT_TRUE(kit::recording::drewTextAt("ＰＵＳＨ　ＡＮＹ　ＫＥＹ", 232, 320));
-    ASSERT_FALSE(kit::recording::playedSounds().empty());
-    EXPECT_EQ(kit::recording::playedSounds().front().path, "bgm\\ending.ogg");
-    EXPECT_TRUE(kit::recording::playedSounds().front().loop);
+    EXPECT_TRUE(kit::probe::drewTextAt("第40行", 0, 464));
+    EXPECT_TRUE(kit::probe::drewTextAt("ＰＵＳＨ　ＡＮＹ　ＫＥＹ", 232, 320));
+    ASSERT_FALSE(kit::probe::playedSounds().empty());
+    EXPECT_EQ(kit::probe::playedSounds().front().path, "bgm\\ending.ogg");
+    EXPECT_TRUE(kit::probe::playedSounds().front().loop);
 
     frame(0);
     frame(0);
@@ -59,10 +57,10 @@ TEST_F(EndingText, FortyLinesRollUpThenWaitForAnyButton) {
 
 TEST_F(EndingText, AnEmptyTextHasArrivedAtOnce) {
     writeText(0);
-    kit::recording::clearDrawCalls();
+    kit::probe::clearDrawCalls();
     frame(kPadCancel);
     EXPECT_EQ(game.scene, kSceneEndingEvent);
-    EXPECT_TRUE(kit::recording::drawCalls().empty()) << "the event scene's last picture stays";
+    EXPECT_TRUE(kit::probe::drawCalls().empty()) << "the event scene's last picture stays";
 }
 
 TEST_F(EndingText, AMissingTextEndsTheGameWithItsBox) {

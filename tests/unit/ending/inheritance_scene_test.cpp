@@ -1,18 +1,17 @@
 // Scene 23: the spell is made once on entry and shown until the window closes.
+#include "support/fresh_game.h"
 #include "ending/inheritance_spell.h"
 #include "frame/game_data.h"
 #include "frame/hero.h"
 #include "frame/scenes.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(InheritanceScene, MakesTheSpellOnceAndNeverLeaves) {
-    kit::recording::begin("", "");
-    resetGameData();
-    resetHero();
+    support::freshGame("", "");
     hero.name = "ゆうしゃ";
     hero.gold = 2500000;  // selling knows no cap
     hero.exp = 5678;
@@ -33,15 +32,15 @@ TEST(InheritanceScene, MakesTheSpellOnceAndNeverLeaves) {
     EXPECT_EQ(game.scene, kSceneInheritance);
     EXPECT_EQ(inheritanceSpell, spell) << "the spell on screen never changes";
 
-    kit::recording::clearDrawCalls();
+    kit::probe::clearDrawCalls();
     inheritance::draw();
-    EXPECT_TRUE(kit::recording::drewTextAt("To be Continued………", 224, 112));
-    EXPECT_TRUE(kit::recording::drewTextAt("継承の呪文", 272, 176));
-    EXPECT_TRUE(kit::recording::drewTextAt("呪文を書き留めておこう。morvaine --read-spell で確かめられる。", 72, 272))
+    EXPECT_TRUE(kit::probe::drewTextAt("To be Continued………", 224, 112));
+    EXPECT_TRUE(kit::probe::drewTextAt("継承の呪文", 272, 176));
+    EXPECT_TRUE(kit::probe::drewTextAt("呪文を書き留めておこう。morvaine --read-spell で確かめられる。", 72, 272))
         << "under the spell, how to keep it and check it";
     bool spellShown = false;
-    for (const auto& call : kit::recording::drawCalls()) {
-        if (call.kind == kit::recording::DrawKind::FontText && call.text == spell && call.x == 132 && call.y == 208 &&
+    for (const auto& call : kit::probe::drawCalls()) {
+        if (call.kind == kit::probe::DrawKind::FontText && call.text == spell && call.x == 132 && call.y == 208 &&
             call.handle == game.largeFont) {
             spellShown = true;
         }

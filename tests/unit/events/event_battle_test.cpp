@@ -3,7 +3,7 @@
 #include "event_cell.h"
 
 #include "battle/battle_state.h"
-#include "dungeon/encounter_draw.h"
+#include "dungeon/encounter_pick.h"
 
 namespace {
 

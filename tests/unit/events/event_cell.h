@@ -9,40 +9,14 @@
 #include "frame/hero.h"
 #include "frame/scenes.h"
 #include "frame/tables.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
+#include "support/fresh_game.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-
-// A folder under /tmp for one test, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvaine_events_XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-    void write(const std::string& name, const std::string& bytes) const {
-        const std::filesystem::path file = std::filesystem::path(path_) / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-
-private:
-    std::string path_;
-};
 
 // Lines as a data file holds them: Shift-JIS (the literals already are), CRLF.
 inline std::string crlfLines(const std::vector<std::string>& lines) {
@@ -63,13 +37,7 @@ public:
             data_.write("shinario/event_" + std::to_string(floor) + "_" + std::to_string(kEvent) + ".txt",
                         crlfLines(script));
         }
-        kit::recording::begin(data_.path(), saves_.path());
-        resetGameData();
-        resetHero();
-        resetDungeon();
-        resetBattle();
-        resetEventScript();
-        clearTables();
+        support::freshGame(data_.path(), saves_.path());
         heroPosition = HeroPosition{floor, kX, kY, 0};
         floorMap.cellEvent[kY][kX] = kEvent;
         dungeonState.eventCellX = kX;
@@ -89,18 +57,18 @@ public:
     // One frame of scene 15, a sixtieth of a second later. Nothing runs once
     // the script has asked for another scene.
     void frame(PadBits keys = 0) {
-        kit::recording::advanceClock(17);
+        kit::probe::advanceClock(17);
         game.padBits = keys;
         if (game.scene == kSceneCell) updateScene(kSceneCell);
     }
     // A press once the input lock has run out: one idle frame lets it open.
     void press(PadBits button = kPadDecision) {
-        kit::recording::advanceClock(200);
+        kit::probe::advanceClock(200);
         frame();
         frame(button);
     }
     const std::string& line(int i) const { return game.messageLines[i]; }
 
-    ScratchFolder data_;
-    ScratchFolder saves_;
+    TempFolder data_;
+    TempFolder saves_;
 };

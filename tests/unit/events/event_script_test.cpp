@@ -196,7 +196,7 @@ const FinishedScript kFinishedScripts[] = {
      [] {
          hero.name = "ゆうしゃ";
          hero.gold = 300;
-         kit::recording::queueRandom({0});
+         kit::probe::queueRandom({0});
      },
      [](const EventCell& cell) {
          EXPECT_EQ(hero.gold, 351u);
@@ -204,13 +204,13 @@ const FinishedScript kFinishedScripts[] = {
          EXPECT_EQ(cell.line(1), "二");
          EXPECT_EQ(cell.line(2), "");
          EXPECT_EQ(cell.line(3), "三") << "the next msg goes after the lines already counted";
-         EXPECT_EQ(kit::recording::randomRequests(), std::vector<int>{99});
+         EXPECT_EQ(kit::probe::randomRequests(), std::vector<int>{99});
      }},
     {"goldget 100 gives at most 150",
      {"goldget 100"},
      [] {
          hero.gold = 300;
-         kit::recording::queueRandom({99});
+         kit::probe::queueRandom({99});
      },
      [](const EventCell&) { EXPECT_EQ(hero.gold, 450u); }},
     {"goldget stops at 999999",
@@ -222,7 +222,7 @@ const FinishedScript kFinishedScripts[] = {
      [] {
          hero.name = "a";
          hero.gold = 10;
-         kit::recording::queueRandom({2147483646});
+         kit::probe::queueRandom({2147483646});
      },
      [](const EventCell& cell) {
          EXPECT_EQ(hero.gold, 999999u);
@@ -303,7 +303,7 @@ const FinishedScript kFinishedScripts[] = {
          hero.maxMp = 12;
          hero.weapon = 3;
          hero.shield = 4;
-         kit::recording::queueRandom({2});
+         kit::probe::queueRandom({2});
      },
      [](const EventCell&) {
          EXPECT_EQ(hero.hp, 40);
@@ -320,7 +320,7 @@ const FinishedScript kFinishedScripts[] = {
     {"img and monster load from their folders",
      {"img door.png", "monster slime.png"},
      [] {},
-     [](const EventCell&) { EXPECT_EQ(kit::recording::pathOf(game.scenePicture), "monster\\slime.png"); }},
+     [](const EventCell&) { EXPECT_EQ(kit::probe::pathOf(game.scenePicture), "monster\\slime.png"); }},
     {"a picture name that leaves its folder loads nothing",
      {"img ..\\..\\common_data\\item.csv"},
      [] {},

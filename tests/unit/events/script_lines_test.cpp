@@ -26,13 +26,13 @@ TEST(ScriptLines, OnlyTheAsciiSpaceSeparatesWords) {
 }
 
 TEST(ScriptLines, LongScriptsAndLongLinesAreCut) {
-    ScratchFolder data;
+    TempFolder data;
     std::vector<std::string> lines(305, "msg x");
     // A long line is cut at 499 bytes, before a full-width character that
     // would not fit whole; nothing of it spills into a line of its own.
     lines[0] = "msg " + std::string(494, 'a') + "あ" + "msg spilled";
     data.write("shinario/long.txt", crlfLines(lines));
-    kit::recording::begin(data.path(), data.path());
+    kit::probe::begin(data.path(), data.path());
     resetEventScript();
 
     ASSERT_TRUE(loadScriptLines("shinario\\long.txt"));
@@ -42,9 +42,9 @@ TEST(ScriptLines, LongScriptsAndLongLinesAreCut) {
 }
 
 TEST(ScriptLines, ALoneLineFeedStaysInsideTheLine) {
-    ScratchFolder data;
+    TempFolder data;
     data.write("shinario/lf.txt", "msg a\nmsg b\r\nwait");
-    kit::recording::begin(data.path(), data.path());
+    kit::probe::begin(data.path(), data.path());
     resetEventScript();
     ASSERT_TRUE(loadScriptLines("shinario\\lf.txt"));
     EXPECT_EQ(eventScript.eventLineCount, 2);

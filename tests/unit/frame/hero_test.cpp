@@ -3,7 +3,7 @@
 
 #include "frame/tables.h"
 #include "frame_test_support.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@ namespace {
 
 class Hero : public ::testing::Test {
 protected:
-    void SetUp() override { frametest::freshGame(data.path(), saves.path()); }
-    frametest::ScratchFolder data;
-    frametest::ScratchFolder saves;
+    void SetUp() override { support::freshGame(data.path(), saves.path()); }
+    TempFolder data;
+    TempFolder saves;
 };
 
 std::array<std::uint8_t, 10> itemsOf(std::initializer_list<int> numbers) {
@@ -112,29 +112,6 @@ TEST_F(Hero, ListSpellsOffersThoseOfTheContextAndBothInSlotOrder) {
     ASSERT_EQ(listSpells(list, 2), 2);
     EXPECT_EQ(list[0], 12);
     EXPECT_EQ(list[1], 11);
-}
-
-TEST_F(Hero, RollDiceSumsOneRollPerCount) {
-    struct Case {
-        const char* name;
-        int sides, count;
-        std::vector<int> queued;
-        int sum;
-        std::vector<int> asked;  // the n of every randomInt call
-    };
-    const std::vector<Case> cases = {
-        {"three six-sided dice", 6, 3, {0, 5, 2}, 1 + 6 + 3, {5, 5, 5}},
-        {"zero sides roll 1 each", 0, 3, {}, 3, {-1, -1, -1}},
-        {"one side rolls 1 each", 1, 2, {}, 2, {0, 0}},
-        {"no dice", 6, 0, {}, 0, {}},
-        {"negative count", 6, -2, {}, 0, {}},
-    };
-    for (const Case& c : cases) {
-        kit::recording::begin(data.path(), saves.path());
-        kit::recording::queueRandom(c.queued);
-        EXPECT_EQ(rollDice(c.sides, c.count), c.sum) << c.name;
-        EXPECT_EQ(kit::recording::randomRequests(), c.asked) << c.name;
-    }
 }
 
 TEST_F(Hero, ANewGameStartsFromTheFirstLevelRow) {

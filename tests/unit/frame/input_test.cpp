@@ -2,20 +2,20 @@
 #include "frame/input.h"
 
 #include "frame_test_support.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using kit::Key;
-namespace rec = kit::recording;
+namespace rec = kit::probe;
 
 class Input : public ::testing::Test {
 protected:
-    void SetUp() override { frametest::freshGame(data.path(), saves.path()); }
-    frametest::ScratchFolder data;
-    frametest::ScratchFolder saves;
+    void SetUp() override { support::freshGame(data.path(), saves.path()); }
+    TempFolder data;
+    TempFolder saves;
 };
 
 TEST_F(Input, PadBitsJoinKeyboardJoypadAndHat) {

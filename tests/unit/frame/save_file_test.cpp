@@ -20,7 +20,7 @@ std::uint32_t readLittleEndian(const std::string& bytes, std::size_t at, std::si
 class SaveSlots : public ::testing::Test {
 protected:
     void SetUp() override {
-        frametest::freshGame(data.path(), saves.path());
+        support::freshGame(data.path(), saves.path());
         data.write("dungeon_map/floor4.csv", "");  // a save stands on a floor that has a map
         itemDefs[4].apBonus = 6;
         itemDefs[4].sleepResistBonus = 10;
@@ -47,8 +47,8 @@ protected:
         heroPosition = HeroPosition{4, 13, 2, 3};
     }
 
-    frametest::ScratchFolder data;
-    frametest::ScratchFolder saves;
+    TempFolder data;
+    TempFolder saves;
 };
 
 TEST_F(SaveSlots, TheRecordIsLaidOutByteForByte) {

@@ -4,18 +4,18 @@
 #include "frame/scenes.h"
 #include "frame/sound.h"
 #include "frame_test_support.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-namespace rec = kit::recording;
+namespace rec = kit::probe;
 using frametest::crlfLines;
 
 class SceneLoop : public ::testing::Test {
 protected:
-    void SetUp() override { frametest::freshGame(data.path(), saves.path()); }
+    void SetUp() override { support::freshGame(data.path(), saves.path()); }
 
     // A data folder with one line in every table.
     void writeTinyData() {
@@ -29,8 +29,8 @@ protected:
         data.write("common_data/action.csv", crlfLines({"1,たたく,1,0,0,2,1,0,4,5,1,1,のこうげき,,,素手"}));
     }
 
-    frametest::ScratchFolder data;
-    frametest::ScratchFolder saves;
+    TempFolder data;
+    TempFolder saves;
 };
 
 TEST_F(SceneLoop, LoadingShowsNowLoadingAndStartsOnTheTitle) {

@@ -5,7 +5,7 @@
 #include "frame/hero.h"
 #include "frame/tables.h"
 #include "frame_test_support.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@
 
 namespace {
 
-namespace rec = kit::recording;
+namespace rec = kit::probe;
 
 class SharedDraw : public ::testing::Test {
 protected:
-    void SetUp() override { frametest::freshGame(data.path(), saves.path()); }
-    frametest::ScratchFolder data;
-    frametest::ScratchFolder saves;
+    void SetUp() override { support::freshGame(data.path(), saves.path()); }
+    TempFolder data;
+    TempFolder saves;
 };
 
 TEST_F(SharedDraw, FormatTextHasNoFixedSize) {
@@ -109,7 +109,7 @@ TEST_F(SharedDraw, APageMarkOnlyForListsOfSeveralPagesAndClearOfTheLists) {
         EXPECT_TRUE(rec::drewTextAt(c.mark, kPageMarkX + 12, kPageMarkY)) << c.mark;
         int left = 640, right = 0, top = 480, bottom = 0;
         for (const auto& call : rec::drawCalls()) {
-            if (call.kind != kit::recording::DrawKind::Box) continue;
+            if (call.kind != kit::probe::DrawKind::Box) continue;
             left = std::min(left, call.x);
             right = std::max(right, call.x2);
             top = std::min(top, call.y);

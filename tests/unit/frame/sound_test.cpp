@@ -4,18 +4,18 @@
 #include "frame/game_data.h"
 #include "frame/tables.h"
 #include "frame_test_support.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-namespace rec = kit::recording;
+namespace rec = kit::probe;
 
 class Sound : public ::testing::Test {
 protected:
     void SetUp() override {
-        frametest::freshGame(data.path(), saves.path());
+        support::freshGame(data.path(), saves.path());
         data.write("common_data/music_data.csv",
                    frametest::crlfLines({"1,title,title.ogg,0", "2,menu,menu.ogg,2500", "9,gone,missing.ogg,0"}));
         data.write("common_data/sound_data.csv", frametest::crlfLines({"3,decide,decide.wav", "11,home,home.wav"}));
@@ -26,8 +26,8 @@ protected:
         ASSERT_TRUE(loadBgmTable());
         ASSERT_TRUE(loadSoundTable());
     }
-    frametest::ScratchFolder data;
-    frametest::ScratchFolder saves;
+    TempFolder data;
+    TempFolder saves;
 };
 
 TEST_F(Sound, EffectsPlayOnceByNumberAndUndefinedNumbersPlayNothing) {

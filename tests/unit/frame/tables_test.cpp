@@ -2,14 +2,13 @@
 #include "frame/tables.h"
 
 #include "frame_test_support.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using frametest::crlfLines;
-using frametest::ScratchFolder;
 
 const std::string kEnemyLine = "7,スライム,2,30,31,4,5,12,8,9,10,11,13,14,21,22,23,24,40,30,20,10,3,25,slime.png,1,2,5";
 const std::string kActionLine =
@@ -48,12 +47,12 @@ std::string firstFields(const std::string& line, std::size_t count) {
 
 class TableFiles : public ::testing::Test {
 protected:
-    void SetUp() override { frametest::freshGame(data.path(), saves.path()); }
+    void SetUp() override { support::freshGame(data.path(), saves.path()); }
     void writeTable(const std::string& file, const std::string& bytes) { data.write("common_data/" + file, bytes); }
     std::vector<std::string> boxes() const { return kit::messageBoxLog(); }
 
-    ScratchFolder data;
-    ScratchFolder saves;
+    TempFolder data;
+    TempFolder saves;
 };
 
 TEST_F(TableFiles, EveryTableLoadsGoodLinesAndFailsWithItsOwnMessage) {
@@ -75,7 +74,7 @@ TEST_F(TableFiles, EveryTableLoadsGoodLinesAndFailsWithItsOwnMessage) {
         };
         for (const Variant& v : variants) {
             SCOPED_TRACE(v.name);
-            frametest::freshGame(data.path(), saves.path());
+            support::freshGame(data.path(), saves.path());
             writeTable(c.file, v.bytes);
             EXPECT_EQ(c.load(), v.loads);
             if (v.loads) {
@@ -84,7 +83,7 @@ TEST_F(TableFiles, EveryTableLoadsGoodLinesAndFailsWithItsOwnMessage) {
                 EXPECT_EQ(boxes(), std::vector<std::string>{c.message});
             }
         }
-        frametest::freshGame(data.path(), saves.path());
+        support::freshGame(data.path(), saves.path());
         std::filesystem::remove(data.path() + "/common_data/" + c.file);
         EXPECT_FALSE(c.load()) << "missing file";
         EXPECT_EQ(boxes(), std::vector<std::string>{c.message});
@@ -197,8 +196,8 @@ TEST_F(TableFiles, EnemyActionMusicAndSoundColumns) {
     EXPECT_EQ(bgmDefs[3].loopStartMs, 0);
 
     // Every sound is loaded as its row is stored, from "sound\" and the file column.
-    EXPECT_EQ(kit::recording::pathOf(soundDefs[3].handle), "sound\\decide.wav");
-    EXPECT_EQ(kit::recording::pathOf(soundDefs[4].handle), "sound\\ done.wav");
+    EXPECT_EQ(kit::probe::pathOf(soundDefs[3].handle), "sound\\decide.wav");
+    EXPECT_EQ(kit::probe::pathOf(soundDefs[4].handle), "sound\\ done.wav");
     EXPECT_EQ(soundDefs[5].handle, 0);
 }
 

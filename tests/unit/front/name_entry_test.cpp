@@ -5,13 +5,12 @@
 #include "front/name_grid.h"
 #include "frame/game_data.h"
 #include "frame/hero.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
 using kit::Key;
 using testing_support::SceneDriver;
-using testing_support::TempFolder;
 
 namespace {
 
@@ -113,8 +112,8 @@ TEST(NameBuffer, AnEmptyNameBecomesTheStockNameAndSpacesAreAName) {
 
 class NameEntryScene : public ::testing::Test {
 protected:
-    TempFolder data{"name_data"};
-    TempFolder saves{"name_saves"};
+    TempFolder data;
+    TempFolder saves;
     SceneDriver driver{data.path(), saves.path()};
 
     void SetUp() override {
@@ -134,11 +133,11 @@ protected:
 
 TEST_F(NameEntryScene, DrawsTheGridWithoutHolesAndTheCursorLeftOfItsCell) {
     driver.frame();
-    EXPECT_TRUE(kit::recording::drewTextAt("あ", 80, 80));
-    EXPECT_TRUE(kit::recording::drewTextAt("決定", 80 + 32 * 13, 80 + 32 * 11));
-    EXPECT_TRUE(kit::recording::drewTextAt("ロ", 80 + 32 * 14, 80 + 32 * 8));
+    EXPECT_TRUE(kit::probe::drewTextAt("あ", 80, 80));
+    EXPECT_TRUE(kit::probe::drewTextAt("決定", 80 + 32 * 13, 80 + 32 * 11));
+    EXPECT_TRUE(kit::probe::drewTextAt("ロ", 80 + 32 * 14, 80 + 32 * 8));
     EXPECT_FALSE(testing_support::drewText("×"));
-    EXPECT_TRUE(kit::recording::drewTextAt("勇者の名前をいれてください", 192, 0));
+    EXPECT_TRUE(kit::probe::drewTextAt("勇者の名前をいれてください", 192, 0));
     EXPECT_TRUE(testing_support::drewPictureAt(64, 80));
     EXPECT_TRUE(testing_support::drewPictureAt(48, 16));
 }
@@ -151,7 +150,7 @@ TEST_F(NameEntryScene, TypingDeletingAndConfirmingStartsANewGame) {
     driver.tap(Key::Return);  // ユ
     driver.tap(Key::LShift);  // cancel deletes one
     driver.frame();
-    EXPECT_TRUE(kit::recording::drewTextAt("アユ", 256, 32));
+    EXPECT_TRUE(kit::probe::drewTextAt("アユ", 256, 32));
     EXPECT_EQ(game.scene, kSceneNameEntry) << "cancel never leaves the name entry";
 
     moveTo(11, 13);

@@ -5,7 +5,7 @@
 #include "frame/game_data.h"
 #include "frame/input.h"
 #include "frame/pad_settings.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 
 using kit::Key;
 using testing_support::SceneDriver;
-using testing_support::TempFolder;
 
 namespace {
 
@@ -25,8 +24,8 @@ constexpr std::uint32_t kPadRawUp = 8;
 
 class PadSettings : public ::testing::Test {
 protected:
-    TempFolder data{"pad_data"};
-    TempFolder saves{"pad_saves"};
+    TempFolder data;
+    TempFolder saves;
     SceneDriver driver{data.path(), saves.path()};
 
     void enter(int scene, int from) {
@@ -106,8 +105,8 @@ TEST_F(PadSettings, TheButtonBeingAssignedIsRedAndAMissingOneIsNotSet) {
     enter(kSceneAssignCancel, kScenePadSettings);
     driver.frame();
     bool cancelRed = false;
-    for (const auto& call : kit::recording::drawCalls()) {
-        if (call.kind != kit::recording::DrawKind::Text) continue;
+    for (const auto& call : kit::probe::drawCalls()) {
+        if (call.kind != kit::probe::DrawKind::Text) continue;
         const bool red = call.color.r == 255 && call.color.g == 0 && call.color.b == 0;
         if (call.y == 160) {
             EXPECT_TRUE(red);
@@ -117,10 +116,10 @@ TEST_F(PadSettings, TheButtonBeingAssignedIsRedAndAMissingOneIsNotSet) {
         }
     }
     EXPECT_TRUE(cancelRed);
-    EXPECT_TRUE(kit::recording::drewTextAt("みせってい", 304, 128));
-    EXPECT_TRUE(kit::recording::drewTextAt("ボタン２", 304, 160));
-    EXPECT_TRUE(kit::recording::drewTextAt("キャンセル/メニュー", 112, 160));
-    EXPECT_TRUE(kit::recording::drewTextAt("戻る", 112, 192));
+    EXPECT_TRUE(kit::probe::drewTextAt("みせってい", 304, 128));
+    EXPECT_TRUE(kit::probe::drewTextAt("ボタン２", 304, 160));
+    EXPECT_TRUE(kit::probe::drewTextAt("キャンセル/メニュー", 112, 160));
+    EXPECT_TRUE(kit::probe::drewTextAt("戻る", 112, 192));
 }
 
 TEST_F(PadSettings, TheMenuRowsLeadOnAndBack) {

@@ -5,7 +5,7 @@
 #include "frame/game_data.h"
 #include "frame/hero.h"
 #include "frame/save_file.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 
 using kit::Key;
 using testing_support::SceneDriver;
-using testing_support::TempFolder;
 
 namespace {
 
@@ -32,8 +31,8 @@ std::string saveRecord(const std::string& name, int level, std::int32_t endMarke
 
 class TitleMenu : public ::testing::Test {
 protected:
-    TempFolder data{"menu_data"};
-    TempFolder saves{"menu_saves"};
+    TempFolder data;
+    TempFolder saves;
     SceneDriver driver{data.path(), saves.path()};
 };
 
@@ -48,7 +47,7 @@ TEST_F(TitleMenu, TheCursorStartsOnContinueWheneverASaveExists) {
     driver.enter(kSceneTitleMenu, kSceneTitle);
     driver.frame();
     EXPECT_EQ(game.cursor, 1);
-    EXPECT_TRUE(kit::recording::drewTextAt("革命の続きをする", 112, 160));
+    EXPECT_TRUE(kit::probe::drewTextAt("革命の続きをする", 112, 160));
     EXPECT_TRUE(testing_support::drewPictureAt(96, 160));
 }
 
@@ -57,7 +56,7 @@ TEST_F(TitleMenu, ComingBackFromTheContinueListOrPadSettingsKeepsMusicAndFrame) 
     driver.frame();
     EXPECT_EQ(game.bgmNumber, kMusicTitleMenu);
     const kit::Handle frame = game.frontPicture;
-    EXPECT_EQ(kit::recording::pathOf(frame), "image\\waku_op1.png");
+    EXPECT_EQ(kit::probe::pathOf(frame), "image\\waku_op1.png");
     for (int from : {kSceneContinue, kScenePadSettings}) {
         SCOPED_TRACE(from);
         game.bgmNumber = 0;
@@ -98,15 +97,15 @@ TEST_F(ContinueList, ListsFourSlotsWithPaddedNameAndLevel) {
     saves.write("mv_save_2.dat", saveRecord("ミナ", 7));
     saves.write("mv_save_3.dat", saveRecord("アレクサンド", 12, 5));  // a bad marker is still listed
     driver.frame();
-    EXPECT_TRUE(kit::recording::drewTextAt("革命の手引1:", 112, 128));
-    EXPECT_TRUE(kit::recording::drewTextAt("革命の手引2:ミナ         Lv 7", 112, 149));
-    EXPECT_TRUE(kit::recording::drewTextAt("革命の手引3:アレクサンド Lv12", 112, 170));
-    EXPECT_TRUE(kit::recording::drewTextAt("革命の手引4:", 112, 191));
+    EXPECT_TRUE(kit::probe::drewTextAt("革命の手引1:", 112, 128));
+    EXPECT_TRUE(kit::probe::drewTextAt("革命の手引2:ミナ         Lv 7", 112, 149));
+    EXPECT_TRUE(kit::probe::drewTextAt("革命の手引3:アレクサンド Lv12", 112, 170));
+    EXPECT_TRUE(kit::probe::drewTextAt("革命の手引4:", 112, 191));
     EXPECT_TRUE(testing_support::drewPictureAt(96, 128));
     // The files are read again every frame.
     saves.write("mv_save_1.dat", saveRecord("ノア", 1));
     driver.frame();
-    EXPECT_TRUE(kit::recording::drewTextAt("革命の手引1:ノア         Lv 1", 112, 128));
+    EXPECT_TRUE(kit::probe::drewTextAt("革命の手引1:ノア         Lv 1", 112, 128));
 }
 
 TEST_F(ContinueList, AnEmptySlotCannotBeChosen) {

@@ -2,13 +2,12 @@
 #include "scene_driver.h"
 
 #include "frame/game_data.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
 using kit::Key;
 using testing_support::SceneDriver;
-using testing_support::TempFolder;
 
 namespace {
 
@@ -22,8 +21,8 @@ std::string openingOf(int lines) {
 
 class TitleAndOpening : public ::testing::Test {
 protected:
-    TempFolder data{"front_data"};
-    TempFolder saves{"front_saves"};
+    TempFolder data;
+    TempFolder saves;
 
     SceneDriver start(const std::string& openingText) {
         data.write("shinario/opening.txt", openingText);
@@ -40,27 +39,27 @@ TEST_F(TitleAndOpening, AButtonHeldAsTheTitleAppearsOpensTheMenuAtOnce) {
     EXPECT_EQ(game.scene, kSceneTitleMenu);
     EXPECT_EQ(game.previousScene, kSceneTitle);
     // The title was still drawn in that one frame.
-    EXPECT_TRUE(kit::recording::drewTextAt(kPushAnyKey, 216, 300));
+    EXPECT_TRUE(kit::probe::drewTextAt(kPushAnyKey, 216, 300));
     EXPECT_EQ(game.bgmNumber, kMusicTitle);
 }
 
 TEST_F(TitleAndOpening, TitleDrawsOverTheBackBufferWithItsTextsInPlace) {
     SceneDriver driver = start(openingOf(3));
     driver.frame();
-    for (const auto& call : kit::recording::drawCalls()) EXPECT_NE(call.kind, kit::recording::DrawKind::Clear);
-    EXPECT_TRUE(kit::recording::drewTextAt(kPushAnyKey, 216, 300));
-    EXPECT_TRUE(kit::recording::drewTextAt("２０２６　ＭＯＲＶＡＩＮＥ　ＰＲＯＪＥＣＴ", 144, 360));
+    for (const auto& call : kit::probe::drawCalls()) EXPECT_NE(call.kind, kit::probe::DrawKind::Clear);
+    EXPECT_TRUE(kit::probe::drewTextAt(kPushAnyKey, 216, 300));
+    EXPECT_TRUE(kit::probe::drewTextAt("２０２６　ＭＯＲＶＡＩＮＥ　ＰＲＯＪＥＣＴ", 144, 360));
     EXPECT_EQ(testing_support::pictureAt(100, 120), "image\\title.png");
 }
 
 TEST_F(TitleAndOpening, TheOpeningStartsJustAfterTenSecondsWithoutAButton) {
     SceneDriver driver = start(openingOf(3));
-    kit::recording::setClock(5000);
+    kit::probe::setClock(5000);
     driver.frame();  // entry: the wait starts at 5000
-    kit::recording::setClock(15000);
+    kit::probe::setClock(15000);
     driver.frame();
     EXPECT_EQ(game.scene, kSceneTitle) << "exactly ten seconds is not yet more than ten";
-    kit::recording::setClock(15001);
+    kit::probe::setClock(15001);
     driver.frame();
     EXPECT_EQ(game.scene, kSceneOpening);
 }
@@ -75,7 +74,7 @@ TEST_F(TitleAndOpening, TheOpeningLastsSixteenStepsPerLinePlus480) {
         int steps = 0;
         while (game.scene == kSceneOpening && steps < 10000) {
             // Just over 60 ms: exactly one scroll step per frame.
-            kit::recording::advanceClock(61 - testing_support::kFrameMs);
+            kit::probe::advanceClock(61 - testing_support::kFrameMs);
             driver.frame();
             ++steps;
         }
@@ -87,22 +86,22 @@ TEST_F(TitleAndOpening, TheOpeningLastsSixteenStepsPerLinePlus480) {
 TEST_F(TitleAndOpening, TheTitleStaysUntilTheFirstStepThenTheTextRisesFromTheBottom) {
     SceneDriver driver = start(openingOf(3));
     driver.enter(kSceneOpening, kSceneTitle);
-    kit::recording::setClock(2000);
+    kit::probe::setClock(2000);
     driver.frame();
-    EXPECT_TRUE(kit::recording::drawCalls().empty()) << "the entry frame keeps the title on screen";
-    kit::recording::setClock(2060);
+    EXPECT_TRUE(kit::probe::drawCalls().empty()) << "the entry frame keeps the title on screen";
+    kit::probe::setClock(2060);
     driver.frame();
-    EXPECT_TRUE(kit::recording::drawCalls().empty()) << "60 ms is not yet a step";
-    kit::recording::setClock(2061);
+    EXPECT_TRUE(kit::probe::drawCalls().empty()) << "60 ms is not yet a step";
+    kit::probe::setClock(2061);
     driver.frame();
-    ASSERT_FALSE(kit::recording::drawCalls().empty());
-    EXPECT_EQ(kit::recording::drawCalls().front().kind, kit::recording::DrawKind::Clear);
+    ASSERT_FALSE(kit::probe::drawCalls().empty());
+    EXPECT_EQ(kit::probe::drawCalls().front().kind, kit::probe::DrawKind::Clear);
     EXPECT_EQ(game.textScroll, 2);
-    EXPECT_TRUE(kit::recording::drewTextAt(game.textLines[0], 0, 478));
-    EXPECT_EQ(kit::recording::drawnTexts().size(), 1u) << "the second line is still below the screen";
+    EXPECT_TRUE(kit::probe::drewTextAt(game.textLines[0], 0, 478));
+    EXPECT_EQ(kit::probe::drawnTexts().size(), 1u) << "the second line is still below the screen";
     // Frames without a step draw nothing: the back buffer already shows the text.
     driver.frame();
-    EXPECT_TRUE(kit::recording::drawCalls().empty());
+    EXPECT_TRUE(kit::probe::drawCalls().empty());
 }
 
 TEST_F(TitleAndOpening, AButtonAtAnyMomentOfTheOpeningOpensTheMenu) {

@@ -3,9 +3,10 @@
 // broken one, and what an interrupted run left behind is cleared at start.
 #include "kit/file_writer.h"
 #include "kit/kit.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 #include "kit/replay_input.h"
-#include "temp_folder.h"
+#include "support/headless_kit.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,20 +39,12 @@ ssize_t writeUntilFull(int fd, const void* bytes, std::size_t count) {
 }
 
 // The headless kit, which writes real screenshots, on one folder.
-class FileWriter : public ::testing::Test {
+class FileWriter : public HeadlessKitTest {
 protected:
-    void start() {
-        kit::Options options;
-        options.backend = kit::Backend::Headless;
-        options.dataDir = folder.path();
-        options.saveDir = folder.path();
-        options.seedGiven = true;
-        ASSERT_TRUE(kit::start(options));
-    }
+    void start() { ASSERT_TRUE(startHeadless(folder.path(), folder.path())); }
     void TearDown() override {
         kit::detail::setWriteCallForTests(nullptr);
-        kit::shutdown();
-        kit::recording::begin("data", ".");
+        HeadlessKitTest::TearDown();
     }
 
     TempFolder folder;

@@ -1,6 +1,6 @@
 #include "kit/kit.h"
-#include "kit/recording.h"
-#include "temp_folder.h"
+#include "kit/probe.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> readAllLines(const std::string& bytes, std::size_t maxBytes) {
     TempFolder data;
     data.write("common_data/lines.txt", bytes);
-    kit::recording::begin(data.path(), data.path());
+    kit::probe::begin(data.path(), data.path());
     kit::TextFile file;
     EXPECT_TRUE(file.open("common_data\\lines.txt"));
     std::vector<std::string> lines;
@@ -45,7 +45,7 @@ TEST(TextFile, LineRules) {
 TEST(TextFile, MissingFileOrFolderDoesNotOpen) {
     TempFolder data;
     data.write("common_data/x/inner.txt", "x");
-    kit::recording::begin(data.path(), data.path());
+    kit::probe::begin(data.path(), data.path());
     kit::TextFile file;
     EXPECT_FALSE(file.open("common_data\\missing.csv"));
     EXPECT_FALSE(file.open("common_data\\x"));
@@ -56,7 +56,7 @@ TEST(TextFile, MissingFileOrFolderDoesNotOpen) {
 TEST(DataFiles, BackslashPathsResolveInsideTheDataFolder) {
     TempFolder data;
     data.write("image/floor1/map.bmp", "BM");
-    kit::recording::begin(data.path(), data.path());
+    kit::probe::begin(data.path(), data.path());
     std::string bytes;
     EXPECT_TRUE(kit::dataFileExists("image\\floor1\\map.bmp"));
     EXPECT_TRUE(kit::readDataFile("image\\floor1\\map.bmp", bytes));
@@ -69,7 +69,7 @@ TEST(DataFiles, ShiftJisNamesKeepTheirSecondByte) {
     // "ソ" is 0x83 0x5C in Shift-JIS: its second byte must not become a separator.
     TempFolder data;
     data.write(kit::sjisToUtf8("image/event/ソファ.png"), "PNG");
-    kit::recording::begin(data.path(), data.path());
+    kit::probe::begin(data.path(), data.path());
     std::string bytes;
     EXPECT_TRUE(kit::readDataFile("image\\event\\ソファ.png", bytes));
     EXPECT_EQ(bytes, "PNG");
@@ -77,7 +77,7 @@ TEST(DataFiles, ShiftJisNamesKeepTheirSecondByte) {
 
 TEST(SaveFiles, WriteReadAndRefuseFolders) {
     TempFolder save;
-    kit::recording::begin(save.path(), save.path());
+    kit::probe::begin(save.path(), save.path());
     EXPECT_EQ(kit::saveFolder(), save.path());
     EXPECT_FALSE(kit::saveFileExists("mv_save_1.dat"));
     ASSERT_TRUE(kit::writeSaveFile("mv_save_1.dat", std::string("ab\0cd", 5)));
@@ -98,7 +98,7 @@ TEST(SaveFiles, WriteReadAndRefuseFolders) {
 
 TEST(SaveFiles, ATemporaryNameAlreadyTakenIsPassedOver) {
     TempFolder save;
-    kit::recording::begin(save.path(), save.path());
+    kit::probe::begin(save.path(), save.path());
     ASSERT_TRUE(kit::writeSaveFile("mv_save_1.dat", "old"));
     // The name older versions used for the temporary file is taken by a folder:
     // a fresh name is found, and the folder is left alone.
@@ -111,7 +111,7 @@ TEST(SaveFiles, ATemporaryNameAlreadyTakenIsPassedOver) {
 TEST(SaveFiles, ReadOnlyFolderKeepsTheOldFile) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     TempFolder save;
-    kit::recording::begin(save.path(), save.path());
+    kit::probe::begin(save.path(), save.path());
     ASSERT_TRUE(kit::writeSaveFile("mv_save_1.dat", "old"));
     std::filesystem::permissions(save.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(kit::writeSaveFile("mv_save_1.dat", "new"));

@@ -1,7 +1,8 @@
 #include "kit/diagnostics.h"
 #include "kit/kit.h"
-#include "kit/recording.h"
-#include "temp_folder.h"
+#include "kit/probe.h"
+#include "support/headless_kit.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +10,14 @@ namespace {
 
 const std::string kFixtures = MORVAINE_FIXTURES "/kit";
 
-// Starts the headless back end on the kit's fixtures; back to a recording when done.
-class Headless : public testing::Test {
+// Starts the headless back end on the kit's fixtures; back to the probe when done.
+class Headless : public HeadlessKitTest {
 protected:
     bool startHeadless(const std::string& inputFile = "", std::uint64_t seed = 0) {
-        kit::Options options;
-        options.backend = kit::Backend::Headless;
-        options.dataDir = kFixtures;
-        options.saveDir = save.path();
+        kit::Options options = headlessOptions(kFixtures, save.path(), seed);
         options.inputFile = inputFile;
-        options.seed = seed;
-        options.seedGiven = true;
         return kit::start(options);
     }
-    void TearDown() override { kit::recording::begin("data", "."); }
 
     static kit::Color pixel(int x, int y) {
         kit::Color c{1, 2, 3};

@@ -1,7 +1,7 @@
 // The window's command-line options: scale, fullscreen, version, and where an
 // installed game finds its data.
 #include "frame/command_line.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

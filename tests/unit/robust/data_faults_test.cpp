@@ -24,13 +24,13 @@ class DataFaults : public testing::Test {
 protected:
     void SetUp() override {
         fs::copy(kFixture, data.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        robust::freshGame(data.path(), saves.path());
+        support::freshGame(data.path(), saves.path());
     }
     std::string read(const std::string& relative) const { return data.read(relative); }
     void write(const std::string& relative, const std::string& bytes) const { data.write(relative, bytes); }
 
-    robust::ScratchFolder data;
-    robust::ScratchFolder saves;
+    TempFolder data;
+    TempFolder saves;
 };
 
 std::string repeated(const std::string& piece, int times) {

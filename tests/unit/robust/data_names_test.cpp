@@ -4,7 +4,7 @@
 #include "robust_support.h"
 
 #include "battle/battle_phases.h"
-#include "dungeon/encounter_draw.h"
+#include "dungeon/encounter_pick.h"
 #include "frame/sound.h"
 #include "frame/tables.h"
 
@@ -17,10 +17,10 @@ const char* const kEscapingNames[] = {"..\\..\\..\\tmp\\x.png", "..\\x",     "a\
 
 class DataNames : public testing::Test {
 protected:
-    void SetUp() override { robust::freshGame(data.path(), saves.path()); }
+    void SetUp() override { support::freshGame(data.path(), saves.path()); }
 
-    robust::ScratchFolder data;
-    robust::ScratchFolder saves;
+    TempFolder data;
+    TempFolder saves;
 };
 
 TEST_F(DataNames, ASoundNamedOutsideItsFolderIsNeverLoaded) {
@@ -38,8 +38,8 @@ TEST_F(DataNames, MusicNamedOutsideItsFolderIsNeverPlayed) {
     int number = 2;
     for (const char* name : kEscapingNames) bgmDefs[number++] = BgmDef{"x", name, 0};
     for (int row = 1; row < number; ++row) playBgm(row);
-    ASSERT_EQ(kit::recording::playedSounds().size(), 1u);
-    EXPECT_EQ(kit::recording::playedSounds()[0].path, "bgm\\title.ogg");
+    ASSERT_EQ(kit::probe::playedSounds().size(), 1u);
+    EXPECT_EQ(kit::probe::playedSounds()[0].path, "bgm\\title.ogg");
 }
 
 TEST_F(DataNames, AnEnemyPictureNamedOutsideItsFolderIsNeverShown) {
@@ -51,12 +51,11 @@ TEST_F(DataNames, AnEnemyPictureNamedOutsideItsFolderIsNeverShown) {
         enemyDefs[5].picture = name;
         prepareBattle(5);
         robust::enterScene(kSceneBattle, 1, kSceneDungeon);
-        kit::recording::clearDrawCalls();
+        kit::probe::clearDrawCalls();
         robust::frame();
         EXPECT_EQ(game.scene, kSceneBattle);
         EXPECT_LE(game.scenePicture, 0);
-        for (const auto& call : kit::recording::drawCalls())
-            EXPECT_NE(call.path.rfind("monster\\", 0), 0u) << call.path;
+        for (const auto& call : kit::probe::drawCalls()) EXPECT_NE(call.path.rfind("monster\\", 0), 0u) << call.path;
     }
 }
 

@@ -4,7 +4,8 @@
 #include "robust_support.h"
 
 #include "kit/kit.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
+#include "support/headless_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ std::string fileBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class MediaFaults : public testing::Test {
+class MediaFaults : public HeadlessKitTest {
 protected:
     void SetUp() override {
         const std::string png = fileBytes(kKitFixtures + "/image/alpha.png");
@@ -37,20 +38,11 @@ protected:
         data.write("sound/png_named.wav", png);
         data.write("bgm/text.ogg", "OggS but nothing after it");
         data.write("bgm/empty.ogg", "");
-        kit::Options options;
-        options.backend = kit::Backend::Headless;
-        options.dataDir = data.path();
-        options.saveDir = saves.path();
-        options.seedGiven = true;
-        ASSERT_TRUE(kit::start(options));
-    }
-    void TearDown() override {
-        kit::shutdown();
-        kit::recording::begin("data", ".");
+        ASSERT_TRUE(startHeadless(data.path(), saves.path()));
     }
 
-    robust::ScratchFolder data;
-    robust::ScratchFolder saves;
+    TempFolder data;
+    TempFolder saves;
 };
 
 TEST_F(MediaFaults, APictureThatIsNoPictureLoadsAsNothing) {

@@ -1,5 +1,5 @@
 // Shared pieces of the fault tests: scratch folders, frames of the real scenes
-// on the recording kit, and a child process for faults that must not touch the
+// on the probe kit, and a child process for faults that must not touch the
 // test runner itself (a file size limit, a user who may not write).
 #pragma once
 
@@ -8,21 +8,12 @@
 #include "battle/battle_state.h"
 #include "dungeon/event_script.h"
 #include "frame/scenes.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <functional>
 #include <vector>
 
 namespace robust {
-
-using frametest::ScratchFolder;
-
-inline void freshGame(const std::string& dataDir, const std::string& saveDir) {
-    frametest::freshGame(dataDir, saveDir);
-    resetDungeon();
-    resetBattle();
-    resetEventScript();
-}
 
 // Puts the game in `scene` (phase `phase`) as if it had just been entered.
 inline void enterScene(int scene, int phase = 0, int from = 0) {
@@ -34,13 +25,7 @@ inline void enterScene(int scene, int phase = 0, int from = 0) {
 }
 
 // One frame of the real loop, a tenth of a second after the last, with `keys` held.
-inline void frame(const std::vector<kit::Key>& keys = {}) {
-    kit::recording::advanceClock(100);
-    kit::recording::holdKeys(keys);
-    updateCurrentScene();
-    drawCurrentScene();
-    switchSceneIfRequested();
-}
+inline void frame(const std::vector<kit::Key>& keys = {}) { support::frame(keys, 100); }
 
 // A press once the input lock has opened: a frame with nothing held, then the key.
 inline void press(kit::Key key) {

@@ -17,12 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using kit::Key;
-using robust::ScratchFolder;
 
 class SaveFaults : public testing::Test {
 protected:
     void SetUp() override {
-        robust::freshGame(data.path(), saves.path());
+        support::freshGame(data.path(), saves.path());
         // The floors a save may stand on; a floor without its map is refused.
         for (int floor : {2, 5}) data.write("dungeon_map/floor" + std::to_string(floor) + ".csv", "");
         hero.name = "ふるい";
@@ -53,8 +52,8 @@ protected:
         EXPECT_EQ(heroPosition.posX, 3);
     }
 
-    ScratchFolder data;
-    ScratchFolder saves;
+    TempFolder data;
+    TempFolder saves;
 };
 
 // Each fault strikes while slot 1 holds a good save of the old hero.
@@ -62,18 +61,18 @@ protected:
 struct WriteFault {
     const char* name;
     bool asOtherUser;
-    void (*prepare)(const ScratchFolder& saves);
+    void (*prepare)(const TempFolder& saves);
     void (*strike)();
 };
 
 const WriteFault kWriteFaults[] = {
     {"a read-only save folder", true,
-     [](const ScratchFolder& saves) {
+     [](const TempFolder& saves) {
          fs::permissions(saves.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                          fs::perm_options::remove);
      },
      [] {}},
-    {"a full disk: every write stops after 100 bytes", false, [](const ScratchFolder&) {},
+    {"a full disk: every write stops after 100 bytes", false, [](const TempFolder&) {},
      [] {
          std::signal(SIGXFSZ, SIG_IGN);
          const rlimit limit{100, 100};
@@ -112,9 +111,9 @@ TEST_F(SaveFaults, ASlotThatIsAFolderIsNeitherListedNorLoadedNorReplaced) {
     saves.write("mv_save_1.dat/keep.txt", "a player's own file");
     robust::enterScene(kSceneContinue, 0, kSceneTitleMenu);
     robust::frame();
-    kit::recording::clearDrawCalls();
+    kit::probe::clearDrawCalls();
     continueList::draw();
-    EXPECT_TRUE(kit::recording::drewTextAt("革命の手引1:", kMenuTextX, kMenuFirstRowY));
+    EXPECT_TRUE(kit::probe::drewTextAt("革命の手引1:", kMenuTextX, kMenuFirstRowY));
     robust::press(Key::Return);
     EXPECT_EQ(game.scene, kSceneContinue);  // nothing to choose there
     expectHeroUntouched();

@@ -1,5 +1,6 @@
 // What the shops offer, what they charge and pay, and that a trade which
 // cannot complete leaves the hero exactly as before.
+#include "support/fresh_game.h"
 #include "town/shop_rules.h"
 
 #include "frame/hero.h"
@@ -30,9 +31,7 @@ std::vector<int> stockOf(int kind) {
 class ShopRules : public ::testing::Test {
 protected:
     void SetUp() override {
-        clearTables();
-        for (auto& item : itemDefs) item = ItemDef{};
-        resetHero();
+        support::freshGame("", "");
         setItem(1, "ナイフ", 1, 50, 1);
         setItem(2, "ロングソード", 1, 300, 3);
         setItem(3, "レザーアーマー", 2, 120, 1);

@@ -6,7 +6,7 @@
 #include "frame/game_data.h"
 #include "frame/hero.h"
 #include "frame/tables.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 
 using kit::Key;
 using testing_support::SceneDriver;
-using testing_support::TempFolder;
 
 namespace {
 
@@ -30,8 +29,8 @@ void setItem(int number, const char* name, int kind, int price, int shopFloor, c
 
 class Town : public ::testing::Test {
 protected:
-    TempFolder data{"town_data"};
-    TempFolder saves{"town_saves"};
+    TempFolder data;
+    TempFolder saves;
     SceneDriver driver{data.path(), saves.path()};
 
     void SetUp() override {
@@ -74,8 +73,8 @@ TEST_F(Town, TheHideoutHealsExceptWhenComingBackFromAShop) {
     EXPECT_EQ(hero.mp, 8);
     EXPECT_EQ(game.bgmNumber, kMusicHideout);
     driver.frame();
-    EXPECT_TRUE(kit::recording::drewTextAt("レジスタンスのアジト", 96, 16));
-    EXPECT_TRUE(kit::recording::drewTextAt("城に向かう", 48, 144));
+    EXPECT_TRUE(kit::probe::drewTextAt("レジスタンスのアジト", 96, 16));
+    EXPECT_TRUE(kit::probe::drewTextAt("城に向かう", 48, 144));
     EXPECT_TRUE(testing_support::drewPictureAt(32, 48));
 }
 
@@ -128,11 +127,11 @@ TEST_F(Town, BuyingAsksThePriceThenTakesTheGold) {
     openShop(kWeaponShop, kSceneShopBuy);
     driver.frame();
     EXPECT_EQ(game.messageLines[0], "何を買うんだい？");
-    EXPECT_TRUE(kit::recording::drewTextAt("武器屋", 144, 16));
-    EXPECT_TRUE(kit::recording::drewTextAt("ナイフ", 64, 48));
-    EXPECT_TRUE(kit::recording::drewTextAt("ロングソード", 64, 80));
-    EXPECT_TRUE(kit::recording::drewTextAt("   300", 256, 80));
-    EXPECT_TRUE(kit::recording::drewTextAt("ちいさなナイフ", 352, 448));
+    EXPECT_TRUE(kit::probe::drewTextAt("武器屋", 144, 16));
+    EXPECT_TRUE(kit::probe::drewTextAt("ナイフ", 64, 48));
+    EXPECT_TRUE(kit::probe::drewTextAt("ロングソード", 64, 80));
+    EXPECT_TRUE(kit::probe::drewTextAt("   300", 256, 80));
+    EXPECT_TRUE(kit::probe::drewTextAt("ちいさなナイフ", 352, 448));
 
     driver.tap(Key::Down);
     driver.tap(Key::Return);
@@ -140,8 +139,8 @@ TEST_F(Town, BuyingAsksThePriceThenTakesTheGold) {
     EXPECT_EQ(game.messageLines[0], "ロングソードは300Gだ。");
     EXPECT_EQ(game.messageLines[1], "買うかい？");
     driver.frame();
-    EXPECT_TRUE(kit::recording::drewTextAt("はい", 384, 304));
-    EXPECT_TRUE(kit::recording::drewTextAt("いいえ", 384, 336));
+    EXPECT_TRUE(kit::probe::drewTextAt("はい", 384, 304));
+    EXPECT_TRUE(kit::probe::drewTextAt("いいえ", 384, 336));
 
     driver.frame({Key::Return});
     EXPECT_EQ(hero.gold, 0u);
@@ -235,11 +234,11 @@ TEST_F(Town, SellingPaysHalfAndClosesTheGap) {
     hero.items = {1, 5, 3, 0, 0, 0, 0, 0, 0, 0};
     openShop(kItemShop, kSceneShopSell);
     driver.frame();
-    EXPECT_TRUE(kit::recording::drewTextAt("売却", 152, 16));
-    EXPECT_TRUE(kit::recording::drewTextAt("やくそう", 64, 74));
-    EXPECT_TRUE(kit::recording::drewTextAt("    37", 256, 74));
-    EXPECT_TRUE(kit::recording::drewTextAt("バックラー", 64, 100));
-    EXPECT_TRUE(kit::recording::drewTextAt("    40", 256, 100));
+    EXPECT_TRUE(kit::probe::drewTextAt("売却", 152, 16));
+    EXPECT_TRUE(kit::probe::drewTextAt("やくそう", 64, 74));
+    EXPECT_TRUE(kit::probe::drewTextAt("    37", 256, 74));
+    EXPECT_TRUE(kit::probe::drewTextAt("バックラー", 64, 100));
+    EXPECT_TRUE(kit::probe::drewTextAt("    40", 256, 100));
 
     driver.tap(Key::Down);
     driver.tap(Key::Return);

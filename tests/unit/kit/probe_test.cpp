@@ -1,13 +1,13 @@
 #include "kit/kit.h"
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-namespace rec = kit::recording;
+namespace rec = kit::probe;
 
-TEST(Recording, StartsFreshAndAnswersAsSet) {
+TEST(Probe, StartsFreshAndAnswersAsSet) {
     rec::begin("data", ".");
     EXPECT_EQ(kit::clockMs(), 1000);
     rec::advanceClock(161);
@@ -29,7 +29,7 @@ TEST(Recording, StartsFreshAndAnswersAsSet) {
     EXPECT_TRUE(kit::pumpMessages());
 }
 
-TEST(Recording, RandomNumbersComeFromTheQueueClampedToEachCall) {
+TEST(Probe, RandomNumbersComeFromTheQueueClampedToEachCall) {
     rec::begin("data", ".");
     rec::queueRandom({5, 99, -3, 2});
     EXPECT_EQ(kit::randomInt(9), 5);
@@ -40,7 +40,7 @@ TEST(Recording, RandomNumbersComeFromTheQueueClampedToEachCall) {
     EXPECT_EQ(rec::randomRequests(), (std::vector<int>{9, 9, 9, -1, 9}));
 }
 
-TEST(Recording, KeepsDrawCallsPicturesAndSounds) {
+TEST(Probe, KeepsDrawCallsPicturesAndSounds) {
     rec::begin("data", ".");
     kit::Handle frame = kit::loadPicture("image\\waku_base.png");
     rec::setPictureSize("image\\waku_base.png", 640, 480);

@@ -1,4 +1,4 @@
-// The recording back end: what unit tests drive the game through.
+// The probe back end: what unit tests drive the game through.
 //
 // It draws nothing; it keeps what the game asked to draw, and lets a test set
 // the clock, the held keys and joypad, whether sounds still play, and the next
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace kit::recording {
+namespace kit::probe {
 
 enum class DrawKind { Clear, Picture, Text, FontText, Box };
 
@@ -25,7 +25,7 @@ struct DrawCall {
     Color color;
 };
 
-// Switches the kit to the recording back end with fresh state: clock at 1000 ms,
+// Switches the kit to the probe back end with fresh state: clock at 1000 ms,
 // nothing held, no random numbers queued, no draw calls, no message boxes.
 void begin(const std::string& dataDir, const std::string& saveDir);
 
@@ -65,4 +65,4 @@ std::vector<std::string> drawnTexts();
 // True when a text equal to `sjis` was drawn at (x, y).
 bool drewTextAt(const std::string& sjis, int x, int y);
 
-}  // namespace kit::recording
+}  // namespace kit::probe

@@ -9,4 +9,4 @@ extern std::int32_t encounterEnemy;
 void prepareBattle(int enemy);
 // The floor's weighted draw, then its common draw: the enemy number, 0 when no
 // enemy can be drawn. battleBgm receives the music of the list it came from.
-int drawEncounterEnemy(std::int32_t& battleBgm);
+int pickEncounterEnemy(std::int32_t& battleBgm);

@@ -1,16 +1,16 @@
-// The recording back end: keeps what the game drew and played, and answers
+// The probe back end: keeps what the game drew and played, and answers
 // clock, keys, joypad, chance and "still playing" as the test set them.
-#include "kit/recording.h"
+#include "kit/probe.h"
 
 #include "kit/platform.h"
 
 #include <algorithm>
 #include <map>
 
-namespace kit::recording {
+namespace kit::probe {
 namespace {
 
-class RecordingPlatform final : public detail::Platform {
+class ProbePlatform final : public detail::Platform {
 public:
     std::int32_t clock = 1000;
     std::int64_t frames = 0;
@@ -121,14 +121,14 @@ public:
     }
 };
 
-// The recording back end when it is current; null otherwise.
-RecordingPlatform* recorder() { return dynamic_cast<RecordingPlatform*>(&detail::current()); }
+// The probe back end when it is current; null otherwise.
+ProbePlatform* recorder() { return dynamic_cast<ProbePlatform*>(&detail::current()); }
 
 }  // namespace
 
 void begin(const std::string& dataDir, const std::string& saveDir) {
     detail::setFolders(dataDir, saveDir);
-    detail::install(detail::makeRecordingPlatform());
+    detail::install(detail::makeProbePlatform());
 }
 
 void setClock(std::int32_t milliseconds) {
@@ -194,8 +194,8 @@ bool drewTextAt(const std::string& sjis, int x, int y) {
     return false;
 }
 
-}  // namespace kit::recording
+}  // namespace kit::probe
 
 namespace kit::detail {
-std::unique_ptr<Platform> makeRecordingPlatform() { return std::make_unique<recording::RecordingPlatform>(); }
+std::unique_ptr<Platform> makeProbePlatform() { return std::make_unique<probe::ProbePlatform>(); }
 }  // namespace kit::detail
