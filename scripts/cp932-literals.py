@@ -8,7 +8,7 @@ and libFuzzer) compiles these copies instead. Octal escapes stop after three
 digits, so a following digit or letter never joins them, and a second byte that
 happens to be a backslash (as in ソ or 表) stays a plain byte.
 
-    cp932-literals.py OUT_DIR SRC_DIR...   (each SRC_DIR is copied to OUT_DIR/<its name>)
+    cp932-literals.py OUT_DIR SRC...   (each folder or file SRC is copied to OUT_DIR/<its name>)
 """
 import os
 import sys
@@ -88,7 +88,12 @@ def main():
     for src_root in sys.argv[2:]:
         src_root = os.path.normpath(src_root)
         target_root = os.path.join(out_root, os.path.basename(src_root))
-        for folder, _, files in os.walk(src_root):
+        if os.path.isfile(src_root):
+            walk = [(os.path.dirname(src_root), [], [os.path.basename(src_root)])]
+            target_root, src_root = out_root, os.path.dirname(src_root)
+        else:
+            walk = os.walk(src_root)
+        for folder, _, files in walk:
             for name in files:
                 if not name.endswith((".cpp", ".h")):
                     continue

@@ -84,16 +84,18 @@ bool runOneFrame() {
 std::int64_t runFrameLoop(std::int64_t maxFrames) {
     loopFrames = 0;
     sceneEndedGame = false;
-    while (maxFrames <= 0 || loopFrames < maxFrames) {
+    kit::runFrames([maxFrames] {
+        if (maxFrames > 0 && loopFrames >= maxFrames) return false;
         // A closed window ends the game at the start of a frame, without saving.
-        if (!kit::pumpMessages()) break;
+        if (!kit::pumpMessages()) return false;
         ++loopFrames;
         if (!runOneFrame()) {
             sceneEndedGame = true;
-            break;
+            return false;
         }
         kit::present();
-    }
+        return true;
+    });
     return loopFrames;
 }
 

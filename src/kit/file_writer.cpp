@@ -31,6 +31,11 @@ ssize_t writeSome(int fd, const void* bytes, std::size_t count) {
 // mkstemp makes its file for the owner alone; the game's files are as readable
 // as any other file the player makes.
 mode_t playerFileMode() {
+#ifdef __EMSCRIPTEN__
+    // A page has no user's umask: the browser's C library answers 0777, which
+    // would leave a save nobody may read back.
+    return 0644;
+#endif
     static const mode_t mode = [] {
         const mode_t mask = ::umask(0);
         ::umask(mask);

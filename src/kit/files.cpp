@@ -210,7 +210,9 @@ bool writeSaveFile(const std::string& name, const std::string& bytes) {
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
     // A failed write keeps the old save: the new bytes replace it only once on disk.
-    return detail::writeFileReplacing(path, bytes);
+    if (!detail::writeFileReplacing(path, bytes)) return false;
+    detail::saveFolderChanged();
+    return true;
 }
 
 std::string saveFolder() { return detail::folders().save; }

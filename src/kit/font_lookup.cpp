@@ -1,5 +1,19 @@
 #include "kit/font_lookup.h"
 
+#ifdef __EMSCRIPTEN__
+
+#include "kit/platform.h"
+
+namespace kit::detail {
+
+// A page has no fontconfig and no fonts of the machine: only the face the data
+// folder ships.
+std::string findGothicFontFile() { return dataFilePath("font\\ipag.ttf"); }
+
+}  // namespace kit::detail
+
+#else
+
 #include <fontconfig/fontconfig.h>
 
 namespace kit::detail {
@@ -37,3 +51,5 @@ std::string findGothicFontFile() {
 }
 
 }  // namespace kit::detail
+
+#endif  // __EMSCRIPTEN__

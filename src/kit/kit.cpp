@@ -46,6 +46,7 @@ bool start(const Options& options) {
     auto platform = detail::makePlatform(options);
     if (!platform) return false;
     detail::install(std::move(platform));
+    detail::offerStateToPage(options.describeState);
     return true;
 }
 

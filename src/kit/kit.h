@@ -55,7 +55,8 @@ struct Options {
     bool windowed = false;  // window: beats a fullscreen kept in the settings
     // Headless with --input -: the text a "state" line on standard input
     // prints on standard output (the game's state dump), so a program playing
-    // the game can look before it presses.
+    // the game can look before it presses. In a browser: what the page's
+    // window.morvaineState() returns.
     std::function<std::string()> describeState;
     // Headless: false draws nothing (pictures still load and measure), for a
     // program playing through --input - that never looks at the screen.
@@ -83,6 +84,12 @@ bool checkReplayInput(const std::string& filePath, std::string& why);
 void present();
 // Frames presented so far.
 std::int64_t frameCount();
+// Calls `frame` once per game frame until it returns false. On the desktop
+// this is a plain loop (present() waits for the display and paces). In a
+// browser the page's animation frame calls it, once every 1/60 s by the same
+// deadline as the desktop, and this function never returns: the page stops
+// calling when `frame` returns false.
+void runFrames(const std::function<bool()>& frame);
 
 // ---- drawing on the 640x480 back buffer ---------------------------------------
 

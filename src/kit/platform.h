@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,5 +91,11 @@ std::string saveFilePath(const std::string& name);
 int openRegularFile(const std::string& path);
 // Whole file into bytes (at most maxBytes); false for anything but a plain file.
 bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes);
+// A save-folder file was replaced: in a browser the page writes the folder
+// through to its storage; nothing to do on the desktop.
+void saveFolderChanged();
+// In a browser the page may ask for the game's state (window.morvaineState());
+// nothing to do on the desktop.
+void offerStateToPage(std::function<std::string()> describeState);
 
 }  // namespace kit::detail

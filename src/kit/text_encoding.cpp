@@ -1,5 +1,7 @@
 // Shift-JIS (CP932) <-> UTF-8 through iconv. Bytes that do not convert are
 // replaced, never fatal: a broken data file still prints and renders.
+// (The browser's C library has no CP932: text_encoding_table.cpp serves it.)
+#ifndef __EMSCRIPTEN__
 #include "kit/kit.h"
 
 #include <cerrno>
@@ -62,3 +64,5 @@ std::string utf8ToSjis(const std::string& utf8) {
 }
 
 }  // namespace kit
+
+#endif  // !__EMSCRIPTEN__

@@ -146,9 +146,20 @@ bool WindowPlatform::open(const Options& options) {
         std::fprintf(stderr, "morvaine: cannot open the display: %s\n", SDL_GetError());
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // In a page the canvas stays 640x480 and the page scales it by whole numbers
+    // with sharp pixels; the picture goes out through the plain 2D canvas, which
+    // needs no graphics card and shows exactly the pixels drawn.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    settings_.scale = 1;
+    settings_.fullscreen = false;
+    const Uint32 resizable = 0;
+#else
+    const Uint32 resizable = SDL_WINDOW_RESIZABLE;
+#endif
     const int scale = shownScale();
     SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale, kScreenHeight * scale};
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    Uint32 flags = resizable;
     if (settings_.fullscreen) {
         // Placed over the whole display from the start, so that even without a
         // window manager (a kiosk, a virtual display) it covers the screen.
@@ -441,7 +452,10 @@ void WindowPlatform::pace() {
     } else if (now > nextFrameAt_ + period) {
         nextFrameAt_ = now;  // far behind (a stall): start afresh instead of rushing
     } else if (now < nextFrameAt_) {
+#ifndef __EMSCRIPTEN__
+        // (In a browser nothing may wait: the page's animation frame keeps the deadline.)
         SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
+#endif
     }
     ++framesThisSecond_;
     now = SDL_GetPerformanceCounter();

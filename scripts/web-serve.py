@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Serves the browser build on this machine only, compressed, never cached stale.
+
+    web-serve.py SITE_DIR PORT     (PORT 0: any free port)
+
+Prints "Morvaine: http://127.0.0.1:PORT/" once it listens. Files go out
+gzip-compressed to a browser that accepts it (the program and its tables shrink
+to a fraction), each compressed once per change, and every answer asks the
+browser to check again, so a rebuild shows at the next reload.
+"""
+import gzip
+import http.server
+import os
+import sys
+import threading
+
+COMPRESSIBLE = (".html", ".js", ".wasm", ".data")
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".data": "application/octet-stream"}
+    compressed = {}   # path -> (mtime, bytes)
+    lock = threading.Lock()
+
+    def log_message(self, *args):
+        pass
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def do_GET(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        if (not path.endswith(COMPRESSIBLE) or not os.path.isfile(path)
+                or "gzip" not in self.headers.get("Accept-Encoding", "")):
+            return super().do_GET()
+        mtime = os.path.getmtime(path)
+        with self.lock:
+            cached = self.compressed.get(path)
+            if not cached or cached[0] != mtime:
+                with open(path, "rb") as f:
+                    cached = (mtime, gzip.compress(f.read(), 6))
+                self.compressed[path] = cached
+        body = cached[1]
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+
+def main():
+    site, port = sys.argv[1], int(sys.argv[2])
+    handler = lambda *a, **k: Handler(*a, directory=site, **k)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    print(f"Morvaine: http://127.0.0.1:{server.server_address[1]}/", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,126 @@
+// Who calls the game's frames: a plain loop on the desktop, the browser's
+// animation frame in a page. The page also asks the game for its state and
+// hears when a save-folder file changed (see web/index.html).
+#include "kit/kit.h"
+#include "kit/platform.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace kit {
+namespace {
+
+std::function<std::string()> pageStateSource;
+
+#ifdef __EMSCRIPTEN__
+
+constexpr double kFramePeriodMs = 1000.0 / 60.0;
+// The animation frame comes a little early or late; a frame due within this
+// much of now runs now, so a 60 Hz display runs one game frame per display
+// frame and a 120 Hz one runs one every second display frame.
+constexpr double kEarlyMs = kFramePeriodMs / 4;
+
+struct BrowserLoop {
+    std::function<bool()> frame;
+    double nextFrameAt = 0;  // the deadline of the next game frame, performance.now() time
+    // For the page's measurements (window.morvaineFrameStats()).
+    double frames = 0;
+    double dropped = 0;  // game frames the deadline skipped: the page fell behind
+    double busyMs = 0;   // time spent inside the game's frames
+    double slowestMs = 0;
+    bool ended = false;  // the game ended (or ran the frames --frames asked for)
+};
+
+BrowserLoop& browserLoop() {
+    static BrowserLoop loop;
+    return loop;
+}
+
+bool runOneTimed(BrowserLoop& loop) {
+    const double start = emscripten_get_now();
+    const bool goOn = loop.frame();
+    const double spent = emscripten_get_now() - start;
+    loop.frames += 1;
+    loop.busyMs += spent;
+    if (spent > loop.slowestMs) loop.slowestMs = spent;
+    return goOn;
+}
+
+void onAnimationFrame() {
+    BrowserLoop& loop = browserLoop();
+    double now = emscripten_get_now();
+    if (loop.nextFrameAt == 0) loop.nextFrameAt = now;
+    // As on the desktop: one frame per deadline, a frame that is late by less
+    // than a period runs at once (here: in the same animation frame), and
+    // further behind (a stall, a tab in the background) starts afresh.
+    for (int ran = 0; ran < 2 && now + kEarlyMs >= loop.nextFrameAt; ++ran) {
+        if (!runOneTimed(loop)) {
+            loop.ended = true;
+            emscripten_cancel_main_loop();
+            EM_ASM({
+                if (Module.morvaineEnded) Module.morvaineEnded();
+            });
+            return;
+        }
+        loop.nextFrameAt += kFramePeriodMs;
+        now = emscripten_get_now();
+        if (now > loop.nextFrameAt + kFramePeriodMs) {
+            loop.dropped += static_cast<int>((now - loop.nextFrameAt) / kFramePeriodMs);
+            loop.nextFrameAt = now;
+        }
+    }
+}
+
+#endif
+
+}  // namespace
+
+void runFrames(const std::function<bool()>& frame) {
+#ifdef __EMSCRIPTEN__
+    browserLoop().frame = frame;
+    // 0 frames a second: the browser's animation frame; true: main() ends here
+    // and the page keeps calling.
+    emscripten_set_main_loop(onAnimationFrame, 0, true);
+#else
+    while (frame()) {}
+#endif
+}
+
+namespace detail {
+
+void offerStateToPage(std::function<std::string()> describeState) { pageStateSource = std::move(describeState); }
+
+void saveFolderChanged() {
+#ifdef __EMSCRIPTEN__
+    // The page writes the save folder through to the browser's storage.
+    EM_ASM({
+        if (Module.morvaineSaveFolderChanged) Module.morvaineSaveFolderChanged();
+    });
+#endif
+}
+
+}  // namespace detail
+}  // namespace kit
+
+#ifdef __EMSCRIPTEN__
+// Called by the page (window.morvaineState, window.morvaineFrameStats).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* morvaine_state_json() {
+    static std::string json;
+    json = kit::pageStateSource ? kit::pageStateSource() : std::string("{}");
+    return json.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* morvaine_frame_stats_json() {
+    static std::string json;
+    const kit::BrowserLoop& loop = kit::browserLoop();
+    json = "{\"frames\": " + std::to_string(static_cast<long long>(loop.frames)) +
+           ", \"dropped\": " + std::to_string(static_cast<long long>(loop.dropped)) +
+           ", \"busyMs\": " + std::to_string(loop.busyMs) + ", \"slowestMs\": " + std::to_string(loop.slowestMs) +
+           ", \"ended\": " + (loop.ended ? "true" : "false") + "}";
+    return json.c_str();
+}
+}
+#endif
