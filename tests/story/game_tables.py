@@ -15,6 +15,17 @@ def _rows(data_dir, name):
             yield [field.strip() for field in line.split(",")]
 
 
+def _text_chars(data_dir, name):
+    """The characters of a scrolling story text (the opening, the ending), spaces left out."""
+    path = os.path.join(data_dir, "shinario", name)
+    try:
+        with open(path, "rb") as file:
+            text = file.read().decode("cp932", "replace")
+    except OSError:
+        return 0
+    return sum(len(line.replace("\u3000", "").strip()) for line in text.splitlines())
+
+
 def _number(field):
     try:
         return int(field)
@@ -73,6 +84,7 @@ class GameTables:
         self.items = {i.number: i for i in map(Item, _rows(data_dir, "item.csv"))}
         self.actions = {a.number: a for a in map(Action, _rows(data_dir, "action.csv"))}
         self.enemies = {e.number: e for e in map(Enemy, _rows(data_dir, "enemy_data.csv"))}
+        self.scroll_chars = {name: _text_chars(data_dir, name) for name in ("opening.txt", "ending.txt")}
         self.floors = {}
         folder = os.path.join(data_dir, "dungeon_map")
         for name in sorted(os.listdir(folder)):

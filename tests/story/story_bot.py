@@ -9,8 +9,9 @@ goes back to the hideout to heal and shop when its rules say so, and grinds
 where the route asks for a level. It fails (exit code 1) on an error box, a
 soft lock, a cell it cannot reach, a story flag never set, or a fixed battle
 it cannot win at the level the route reaches; either way it prints, per
-floor, the frames, battles, escapes, deaths, and the hero's level and gear on
-arrival and at the boss.
+floor, the frames, battles, escapes, deaths (those in fixed battles apart),
+and the hero's level and gear on arrival and at the boss, and the play time a
+player would take: the frames and a margin for reading.
 """
 
 import argparse
@@ -40,6 +41,12 @@ STEP_FRAMES = 200000          # one step of the route (grinding included)
 TOTAL_FRAMES = 3000000
 MAX_DEATHS = 25
 
+# The reading margin: the bot turns a page the moment the game lets it, a player
+# reads it first (a slow reader's pace of Japanese text) and glances at each
+# battle message before pressing on.
+READING_CHARS_PER_SECOND = 8
+BATTLE_MESSAGE_SECONDS = 0.5
+
 
 class StoryFailure(Exception):
     pass
@@ -55,6 +62,8 @@ class FloorRecord:
     def __init__(self, floor, title):
         self.floor, self.title = floor, title
         self.frames = self.battles = self.fled = self.deaths = 0
+        self.fixed_lost = 0                         # of the deaths, those in fixed battles
+        self.story_chars = self.battle_pages = 0   # what a player stops to read (the reading margin)
         self.arrival = None
         self.at_boss = {}             # step of the route: the hero when the fight starts
 
@@ -82,6 +91,7 @@ class StoryBot:
         self.progress_frame = 0
         self.step_started = 0
         self.boss_deaths = {}
+        self.scrolls_read = set()
 
     # ---- looking ---------------------------------------------------------------
 
@@ -167,7 +177,15 @@ class StoryBot:
             handler(self)
 
     def play_front(self):
+        if self.s["scene"] == OPENING:
+            self.read_scroll("opening.txt")
         self.press("return")
+
+    def read_scroll(self, name):
+        """A scrolling text the bot cuts short and a player reads once."""
+        if name not in self.scrolls_read:
+            self.scrolls_read.add(name)
+            self.record.story_chars += self.tables.scroll_chars[name]
 
     def play_title_menu(self):
         # A fresh save folder starts a new game; after a defeat with nothing to read
@@ -215,9 +233,14 @@ class StoryBot:
             self.log(f"answers {answer}: {' '.join(l for l in s['messageLines'] if l)}")
             self.press("return" if answer == "yes" else "escape")
         elif s["keyWait"]:
+            self.read_page()
             self.press("return")
         else:
             self.idle(2)
+
+    def read_page(self):
+        """A page of story text the bot turns at once and a player reads first."""
+        self.record.story_chars += sum(len(line.replace("\u3000", "").strip()) for line in self.s["messageLines"])
 
     def play_map(self):
         self.press("return")
@@ -226,11 +249,13 @@ class StoryBot:
         self.idle(1 if self.s["scene"] == PASS else 6)
 
     def play_ending_text(self):
+        self.read_scroll("ending.txt")
         self.idle(30)
         self.press("return")
 
     def play_ending_script(self):
         if self.s["keyWait"]:
+            self.read_page()
             self.press("return")
         else:
             self.idle(1)
@@ -258,6 +283,7 @@ class StoryBot:
         elif phase == 11:
             self.press("escape")      # a full pack gives the found item up
         else:
+            self.record.battle_pages += 1
             self.press("return")
         if self.s["scene"] != BATTLE:
             if not self.in_battle["won"] and self.s["scene"] == DUNGEON:
@@ -267,6 +293,7 @@ class StoryBot:
     def defeated(self):
         battle = self.in_battle
         self.record.deaths += 1
+        self.record.fixed_lost += 1 if battle["scripted"] else 0
         step = self.steps[self.step_index]
         self.log(f"falls to {battle['enemy']} during {step}")
         if battle["scripted"] and step.kind == "boss":
@@ -539,7 +566,8 @@ class StoryBot:
                 continue
             self.go_home("nothing heals")
             return
-        if self.route.return_for_upgrades and self.s["floor"] >= 1:
+        # (Only with room in the pack: the shop cannot hand over a purchase to a full one.)
+        if self.route.return_for_upgrades and self.s["floor"] >= 1 and len(self.pack()) < 10:
             for kind in (WEAPON, ARMOR):
                 word = "weapon" if kind == WEAPON else "armor"
                 offer = self.best_upgrade(kind) if word in self.route.buy_best else None
@@ -583,7 +611,7 @@ class StoryBot:
         # On foot: down every floor, then out of the castle gate.
         start_floor = self.s["floor"]
         visits = self.hideout_visits
-        while self.hideout_visits == visits:
+        while self.hideout_visits == visits and not self.reloaded:   # a defeat on the way reads the save back
             floor = self.tables.floors[self.s["floor"]]
             kind = EXIT if floor.number == 1 else STAIRS_DOWN
             cell = floor.cells_of_kind(kind)[0]
@@ -702,15 +730,19 @@ class StoryBot:
             self.blocked_doors.add((floor_no, door[0], door[1]))
 
     def step_off_and_back(self):
+        """Off the cell and back onto it, for its prompt; a plain neighbour first, else
+        one with an event (the stairs onto floor 6 have no other), played on the way."""
         floor = self.tables.floors[self.s["floor"]]
         x, y = self.s["posX"], self.s["posY"]
-        for facing, (dx, dy) in enumerate(STEPS):
-            if floor.kind(x + dx, y + dy) not in (WALL, DOOR) and not floor.event(x + dx, y + dy):
-                self.step(facing)
-                self.settle()
-                if self.where()[1:] == (x + dx, y + dy):
-                    self.step((facing + 2) % 4)
-                return
+        open_ways = [(facing, (dx, dy)) for facing, (dx, dy) in enumerate(STEPS)
+                     if floor.kind(x + dx, y + dy) not in (WALL, DOOR)]
+        open_ways.sort(key=lambda way: bool(floor.event(x + way[1][0], y + way[1][1])))
+        for facing, (dx, dy) in open_ways[:1]:
+            self.step(facing)
+            self.settle()
+            if self.where()[1:] == (x + dx, y + dy):
+                self.step((facing + 2) % 4)
+            return
         raise StoryFailure(f"floor {floor.number}: cannot step off ({x},{y})")
 
     def climb_to(self, floor_no):
@@ -875,10 +907,14 @@ class StoryBot:
 
     def grind(self, level):
         floor_no = self.s["floor"]
+        saved_level = self.hero["level"]
         while self.hero["level"] < level:
             self.settle()
             if self.reloaded:
                 return
+            if self.hero["level"] > saved_level:
+                self.save()           # a player keeps each level won while grinding
+                saved_level = self.hero["level"]
             self.look_after_hero()
             self.climb_to(floor_no)
             if self.reloaded:
@@ -913,14 +949,22 @@ class StoryBot:
     # ---- the report ------------------------------------------------------------------
 
     def report(self, out):
-        out.write("floor  frames  battles  fled  deaths  on arrival                          at the boss\n")
+        out.write("floor  frames  battles  fled  deaths (fixed)  on arrival                          at the boss\n")
         for plan in self.route.floors:
             r = self.records[plan.number]
             boss = "; ".join(r.at_boss.values()) or "-"
-            out.write(f"{r.floor:>5} {r.frames:>7} {r.battles:>8} {r.fled:>5} {r.deaths:>7}  "
+            out.write(f"{r.floor:>5} {r.frames:>7} {r.battles:>8} {r.fled:>5} {r.deaths:>7} {f'({r.fixed_lost})':>7}  "
                       f"{(r.arrival or '-'):<35} {boss}\n")
         total = sum(r.frames for r in self.records.values())
+        chars = sum(r.story_chars for r in self.records.values())
+        pages = sum(r.battle_pages for r in self.records.values())
+        reading = chars / READING_CHARS_PER_SECOND + pages * BATTLE_MESSAGE_SECONDS
+        played = total / 3600 + reading / 60
         out.write(f"total {total} frames = {total / 3600:.1f} minutes of play at 60 frames a second\n")
+        out.write(f"reading margin {reading / 60:.1f} minutes: {chars} characters of story text at "
+                  f"{READING_CHARS_PER_SECOND} a second, {pages} battle messages at {BATTLE_MESSAGE_SECONDS} s\n")
+        out.write(f"a player's time {played:.1f} minutes "
+                  f"({'within' if 60 <= played <= 120 else 'OUTSIDE'} the goal of one to two hours)\n")
 
 
 StoryBot.SCENES = {

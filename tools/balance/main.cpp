@@ -1,8 +1,9 @@
-// morvaine-balance DATA_DIR [RUNS] [--levels L1,L2,...]: plays the castle many
-// times with a simple player and prints, floor by floor, how strong the hero is,
-// how the fights go and whether the fair-fight goals hold. --levels sets the
-// hero's level on arriving at floors 1, 2, ... (the levels a played game
-// reached, as the story test reports them).
+// morvaine-balance DATA_DIR [RUNS] [--levels L1,L2,...] [--boss-levels B1,B2,...]:
+// plays the castle many times with a simple player and prints, floor by floor,
+// how strong the hero is, how the fights go and whether the fair-fight goals
+// hold. --levels sets the hero's level on arriving at floors 1, 2, ... and
+// --boss-levels his level at each floor's scripted battles (the levels a played
+// game reached, as the story test reports them).
 #include "data_lines.h"
 #include "playthrough.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace {
@@ -31,24 +33,34 @@ std::string padded(const std::string& utf8, int columns) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: morvaine-balance DATA_DIR [RUNS] [--levels L1,L2,...]\n");
+        std::fprintf(stderr,
+                     "usage: morvaine-balance DATA_DIR [RUNS] [--levels L1,L2,...] [--boss-levels B1,B2,...]\n");
         return 2;
     }
     const std::string dataDir = argv[1];
     balance::PlaythroughOptions options;
+    // "L1,L2,...": the levels of floors 1, 2, ...
+    const auto readLevels = [](const char* option, const char* text, std::map<int, int>& levels) {
+        int floor = 1;
+        for (const char* p = text; *p;) {
+            char* end = nullptr;
+            const long level = std::strtol(p, &end, 10);
+            if (end == p || level < 1 || level > 99) {
+                std::fprintf(stderr, "%s: levels 1-99 separated by commas\n", option);
+                return false;
+            }
+            levels[floor++] = static_cast<int>(level);
+            p = *end == ',' ? end + 1 : end;
+        }
+        return true;
+    };
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc) {
-            int floor = 1;
-            for (const char* p = argv[++i]; *p;) {
-                char* end = nullptr;
-                const long level = std::strtol(p, &end, 10);
-                if (end == p || level < 1 || level > 99) {
-                    std::fprintf(stderr, "--levels: levels 1-99 separated by commas\n");
-                    return 2;
-                }
-                options.arrivalLevels[floor++] = static_cast<int>(level);
-                p = *end == ',' ? end + 1 : end;
-            }
+            if (!readLevels(argv[i], argv[i + 1], options.arrivalLevels)) return 2;
+            ++i;
+        } else if (std::strcmp(argv[i], "--boss-levels") == 0 && i + 1 < argc) {
+            if (!readLevels(argv[i], argv[i + 1], options.bossLevels)) return 2;
+            ++i;
         } else {
             options.runs = std::max(1, std::atoi(argv[i]));
         }

@@ -251,6 +251,8 @@ std::map<int, FloorSummary> simulate(const std::string& dataDir, const DataTable
             s.commonWinPct += fought ? 100.0 * won / fought : 0;
             s.hpLostPct += fought ? lost / fought : 0;
             visitHideout(hero, t, number);
+            if (auto level = options.bossLevels.find(number); level != options.bossLevels.end())
+                setLevel(hero, level->second, t);
             s.bossLevel += hero.level;
             s.goldAtBoss += hero.gold;
             if (run == 0) {

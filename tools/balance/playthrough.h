@@ -61,6 +61,9 @@ struct PlaythroughOptions {
     // Floor -> the level a hero arrives with (as a played game reports it); the
     // simulated hero is set to it on arrival, keeping his gear and gold.
     std::map<int, int> arrivalLevels;
+    // Floor -> the level the hero has when he meets the floor's scripted battles
+    // (the story test's level at the boss); he is set to it before them.
+    std::map<int, int> bossLevels;
 };
 
 std::map<int, FloorSummary> simulate(const std::string& dataDir, const datacheck::DataTables& tables,
