@@ -44,7 +44,11 @@ start=$(date +%s)
 game=$!
 : > "$work/rss.txt"
 while kill -0 "$game" 2> /dev/null && [ ! -e "$work/state.json" ]; do
-  awk '/^VmRSS/ { print $2 }' "/proc/$game/status" >> "$work/rss.txt" 2> /dev/null || true
+  rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$game/status" 2> /dev/null || true)
+  # A sample read after the dump appeared may already hold the exit's memory;
+  # one read before it cannot, so the dump is looked for again afterwards.
+  [ -e "$work/state.json" ] && break
+  [ -n "$rss" ] && echo "$rss" >> "$work/rss.txt"
   sleep "$sample_seconds"
 done
 status=0

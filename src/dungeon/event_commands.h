@@ -41,6 +41,6 @@ struct ScriptCommand;
 // out of bounds does nothing (a condition counts as not held).
 LineOutcome runScriptCommand(const ScriptCommand& command, const std::vector<std::string>& words);
 
-// One line of an event script, already split into words; the caller has made
-// sure the line is not being skipped, or that it is `else` or `end`.
+// One line of an event script, already split into words; while `skipping`,
+// only `else` and `end` act.
 LineOutcome runEventLine(const std::vector<std::string>& words, bool skipping);

@@ -16,24 +16,23 @@ namespace {
 // is cut below instead of spilling into a line of its own.
 constexpr std::size_t kReadLineBytes = 1 << 20;
 
-// Cuts a line to at most `limit` bytes without splitting a full-width character.
-void cutLine(std::string& line, std::size_t limit) {
-    if (line.size() <= limit) return;
-    std::size_t end = 0;
-    while (end < limit) {
-        const std::size_t width = isShiftJisLeadByte(static_cast<unsigned char>(line[end])) ? 2 : 1;
-        if (end + width > limit) break;
-        end += width;
-    }
-    line.resize(end);
-}
-
 BranchEntry topOfBranchStack() {
     if (eventScript.branchStack.empty()) return BranchEntry{};
     return eventScript.branchStack.back();
 }
 
 }  // namespace
+
+void cutScriptLine(std::string& line) {
+    if (line.size() <= kMaxScriptLineBytes) return;
+    std::size_t end = 0;
+    while (end < kMaxScriptLineBytes) {
+        const std::size_t width = isShiftJisLeadByte(static_cast<unsigned char>(line[end])) ? 2 : 1;
+        if (end + width > kMaxScriptLineBytes) break;
+        end += width;
+    }
+    line.resize(end);
+}
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -58,7 +57,7 @@ bool loadScriptLines(const std::string& dataPath) {
     // A longer script is cut at its 300th line.
     while (!file.atEnd() && script.eventLineCount < kMaxScriptLines) {
         std::string line = file.readLine(kReadLineBytes);
-        cutLine(line, kMaxScriptLineBytes);
+        cutScriptLine(line);
         script.eventLines[script.eventLineCount++] = std::move(line);
     }
     file.close();

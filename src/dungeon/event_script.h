@@ -1,12 +1,13 @@
 // The event-script interpreter and its state.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 inline constexpr int kMaxScriptLines = 300;
-inline constexpr int kMaxScriptLineBytes = 499;
+inline constexpr std::size_t kMaxScriptLineBytes = 499;
 
 // BranchEntry.kind: the command that opened the branch.
 enum BranchKind : std::int32_t {
@@ -38,6 +39,9 @@ struct EventScriptState {
 };
 extern EventScriptState eventScript;
 
+// Cuts a longer line to the 499 bytes a script keeps, without splitting a
+// full-width character; nothing of it spills into a line of its own.
+void cutScriptLine(std::string& line);
 // Splits at ASCII spaces only; runs of spaces count as one separator.
 std::vector<std::string> splitWords(const std::string& line);
 // Runs the loaded script from eventLinePos until it pauses or ends.

@@ -15,10 +15,12 @@ cat > "$work/game" <<'GAME'
 import os, sys, time
 dump = sys.argv[sys.argv.index("--dump-state") + 1]
 held = []
-for step in range(20):
-    if os.environ.get("GROWS_WHILE_RUNNING") == "1" and step >= 10:
-        held.append(bytearray(8 * 1024 * 1024))
-    time.sleep(0.05)
+# Forty steps of a tenth of a second: enough samples for the quarters even
+# when a loaded machine lets the sampler run only now and then.
+for step in range(40):
+    if os.environ.get("GROWS_WHILE_RUNNING") == "1" and step >= 20:
+        held.append(bytearray(4 * 1024 * 1024))
+    time.sleep(0.1)
 with open(dump, "w") as out:
     out.write('{\n  "frame": 100,\n  "scene": 13\n}\n')
 held.append(bytearray(64 * 1024 * 1024))

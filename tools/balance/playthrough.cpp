@@ -1,6 +1,7 @@
 #include "playthrough.h"
 
 #include "data_lines.h"
+#include "dungeon/script_language.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -168,14 +169,15 @@ std::map<int, FloorScripts> scanScripts(const std::string& dataDir, const std::m
         for (int e : events) {
             std::vector<std::string> lines;
             std::string path = dataDir + "/shinario/event_" + std::to_string(number) + "_" + std::to_string(e) + ".txt";
-            if (!datacheck::readDataLines(path, datacheck::kScriptLineBytes, lines)) continue;
+            if (!datacheck::readScriptLines(path, lines)) continue;
             for (const std::string& line : lines) {
                 std::vector<std::string> w = ::splitWords(line);
-                if (w.size() < 2) continue;
+                const ScriptCommand* command = w.size() < 2 ? nullptr : findScriptCommand(w[0]);
+                if (command == nullptr) continue;
                 int n = std::atoi(w[1].c_str());
-                if (w[0] == "itemget") scripts.itemsGiven.push_back(n);
-                if (w[0] == "goldget") scripts.goldGiven += n;
-                if (w[0] == "battle") scripts.battles.push_back(n);
+                if (command->id == ScriptCommandId::ItemGet) scripts.itemsGiven.push_back(n);
+                if (command->id == ScriptCommandId::GoldGet) scripts.goldGiven += n;
+                if (command->id == ScriptCommandId::Battle) scripts.battles.push_back(n);
             }
         }
     }

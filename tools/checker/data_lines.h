@@ -14,13 +14,15 @@
 
 namespace datacheck {
 
-// The longest script line the game keeps (the table and floor lines are the
-// game's kTableLineBytes).
-inline constexpr std::size_t kScriptLineBytes = kMaxScriptLineBytes;
-
 // The file's lines as the game's reader returns them (a line ends at CR LF, a
 // lone LF stays in the line); false when it cannot be read.
 bool readDataLines(const std::string& path, std::size_t maxBytes, std::vector<std::string>& lines);
+
+// A script's lines whole: the game never splits a script line in two, it cuts
+// it (cutScriptLine).
+inline bool readScriptLines(const std::string& path, std::vector<std::string>& lines) {
+    return readDataLines(path, std::string::npos, lines);
+}
 
 // True when the field begins (after blanks) with a decimal number.
 inline bool readLeadingNumber(const std::string& field, std::int32_t& value) { return tryReadNumber(field, value); }

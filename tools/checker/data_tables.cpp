@@ -1,7 +1,6 @@
 #include "data_tables.h"
 
 #include "data_lines.h"
-#include "frame/table_layouts.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +12,8 @@ namespace {
 // Stores one line's described columns as the game does, and reports a number
 // column that holds no number or leaves the range its description gives.
 template <typename Row>
-void readColumns(const TableLayout<Row>& layout, const char* file, int line, const std::vector<std::string>& fields,
-                 Row& row, Report& report) {
+void readColumns(const TableLayout<Row>& layout, const std::string& file, int line,
+                 const std::vector<std::string>& fields, Row& row, Report& report) {
     for (std::size_t i = 0; i < layout.columns.size(); ++i) {
         const Column<Row>& column = layout.columns[i];
         const std::string& field = fields[layout.firstField() + i];
@@ -35,7 +34,7 @@ void readColumns(const TableLayout<Row>& layout, const char* file, int line, con
 // The common reading loop: every line must have the minimum number of fields.
 // The row callback receives the line number and the fields.
 template <typename Row>
-void readTableFile(const std::string& dataDir, const TableLayout<Row>& layout, const char* file, Report& report,
+void readTableFile(const std::string& dataDir, const TableLayout<Row>& layout, const std::string& file, Report& report,
                    const std::function<void(int, const std::vector<std::string>&)>& row) {
     std::vector<std::string> lines;
     if (!readDataLines(dataDir + "/" + file, kTableLineBytes, lines)) {
@@ -61,7 +60,7 @@ void readTableFile(const std::string& dataDir, const TableLayout<Row>& layout, c
 }
 
 // The row number in column 1; -1 (reported) when it is outside the table.
-int rowIndex(const char* file, int line, const std::vector<std::string>& fields, int rows, Report& report,
+int rowIndex(const std::string& file, int line, const std::vector<std::string>& fields, int rows, Report& report,
              const char* what) {
     std::int32_t value = 0;
     if (!readLeadingNumber(fields[0], value)) {
@@ -77,7 +76,7 @@ int rowIndex(const char* file, int line, const std::vector<std::string>& fields,
     return static_cast<int>(value);
 }
 
-bool claimRow(const char* file, int line, RowSource& source, Report& report, const std::string& what) {
+bool claimRow(const std::string& file, int line, RowSource& source, Report& report, const std::string& what) {
     if (source.defined()) {
         report.error(
             file, line,
@@ -99,7 +98,7 @@ void readLevels(const std::string& dataDir, DataTables& t, Report& report) {
 
 // A table whose rows are named by column 1; `what` is what one row is called.
 template <typename Row, std::size_t Rows>
-void readNumbered(const std::string& dataDir, const TableLayout<Row>& layout, const char* file, const char* what,
+void readNumbered(const std::string& dataDir, const TableLayout<Row>& layout, const std::string& file, const char* what,
                   std::array<Row, Rows>& rows, std::array<RowSource, Rows>& sources, Report& report) {
     readTableFile(dataDir, layout, file, report, [&](int line, const std::vector<std::string>& f) {
         const int n = rowIndex(file, line, f, layout.rows, report, what);
@@ -110,6 +109,13 @@ void readNumbered(const std::string& dataDir, const TableLayout<Row>& layout, co
 }
 
 }  // namespace
+
+std::string reportName(const char* gamePath) {
+    std::string name = gamePath;
+    for (char& c : name)
+        if (c == '\\') c = '/';
+    return name;
+}
 
 void readTables(const std::string& dataDir, DataTables& tables, Report& report) {
     DataTables& t = tables;

@@ -2,6 +2,7 @@
 // each row came from so that later checks can point at it.
 #pragma once
 
+#include "frame/table_layouts.h"
 #include "frame/tables.h"
 #include "report.h"
 
@@ -33,13 +34,15 @@ struct DataTables {
     std::array<RowSource, kSoundRows> soundRows{};
 };
 
-inline const char* kLevelFile = "common_data/level_table.csv";
-inline const char* kMusicFile = "common_data/music_data.csv";
-inline const char* kSoundFile = "common_data/sound_data.csv";
-inline const char* kItemFile = "common_data/item.csv";
-inline const char* kTreasureFile = "common_data/tresure.csv";
-inline const char* kEnemyFile = "common_data/enemy_data.csv";
-inline const char* kActionFile = "common_data/action.csv";
+// The name the report gives a table file: the game's path with forward slashes.
+std::string reportName(const char* gamePath);
+inline const std::string kLevelFile = reportName(kLevelLayout.path);
+inline const std::string kMusicFile = reportName(kBgmLayout.path);
+inline const std::string kSoundFile = reportName(kSoundLayout.path);
+inline const std::string kItemFile = reportName(kItemLayout.path);
+inline const std::string kTreasureFile = reportName(kTreasureLayout.path);
+inline const std::string kEnemyFile = reportName(kEnemyLayout.path);
+inline const std::string kActionFile = reportName(kActionLayout.path);
 
 // Reads every table; what would stop the game or be stored wrongly goes to the
 // report. Rows the game would ignore or overwrite are reported too.

@@ -55,7 +55,7 @@ ScriptMoves readMoves(const std::string& path) {
     };
     ScriptMoves result;
     std::vector<std::string> lines;
-    if (!readDataLines(path, kScriptLineBytes, lines)) return result;
+    if (!readScriptLines(path, lines)) return result;
     std::vector<Open> open;
     std::vector<int> needed;  // flags every later line needs
     bool certain = true;

@@ -80,8 +80,10 @@ public:
         const int count = std::min<int>(static_cast<int>(lines.size()), kMaxScriptLines);
         for (int i = 0; i < count; ++i) {
             const int line = i + 1;
-            if (lines[i].size() >= kScriptLineBytes) error(line, "行が長すぎます (499 バイトまで)");
-            std::vector<std::string> words = splitWords(lines[i]);
+            std::string kept = lines[i];
+            if (kept.size() > kMaxScriptLineBytes) error(line, "行が長すぎます (499 バイトまで。後ろは読まれません)");
+            cutScriptLine(kept);
+            std::vector<std::string> words = splitWords(kept);
             if (words.empty() || isComment(words[0])) continue;
             lastCommandLine = line;
             lastCommand = words[0];
@@ -381,13 +383,13 @@ void checkScripts(const std::string& dataDir, const std::map<int, FloorData>& fl
         for (const auto& [event, cells] : cellsOfEvent) {
             const std::string file = "shinario/event_" + std::to_string(number) + "_" + std::to_string(event) + ".txt";
             std::vector<std::string> lines;
-            if (!readDataLines(dataDir + "/" + file, kScriptLineBytes, lines)) continue;  // reported with the floor
+            if (!readScriptLines(dataDir + "/" + file, lines)) continue;  // reported with the floor
             ScriptChecker(file, number, cells, floors, tables, false, report, uses).run(lines);
         }
     }
     const std::string ending = "shinario/ending_event.txt";
     std::vector<std::string> lines;
-    if (readDataLines(dataDir + "/" + ending, kScriptLineBytes, lines)) {
+    if (readScriptLines(dataDir + "/" + ending, lines)) {
         ScriptChecker(ending, 0, {}, floors, tables, true, report, uses).run(lines);
     } else {
         report.error(ending, 0, "エンディングの台本がありません (エンディングの後、城に戻ってしまいます)");

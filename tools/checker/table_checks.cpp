@@ -13,7 +13,7 @@ std::string quoted(const std::string& sjis) { return "「" + shown(sjis) + "」"
 std::string bytesText(std::size_t bytes) { return std::to_string(bytes) + " バイト"; }
 
 // A text that must fit a width on screen.
-void checkWidth(const char* file, int line, const std::string& what, const std::string& sjis, std::size_t limit,
+void checkWidth(const std::string& file, int line, const std::string& what, const std::string& sjis, std::size_t limit,
                 Report& report) {
     if (sjis.size() > limit) {
         report.error(file, line,
@@ -148,7 +148,7 @@ void checkTreasures(const DataTables& t, Report& report) {
 
 // Texts that the battle shows after a name: the name plus the text must fit one
 // message line. `name` is the longest name the text can follow.
-void checkAfterName(const char* file, int line, const std::string& name, const std::string& text,
+void checkAfterName(const std::string& file, int line, const std::string& name, const std::string& text,
                     const std::string& what, Report& report) {
     if (text.empty() || name.size() + text.size() <= kMessageLineBytes) return;
     report.error(file, line,

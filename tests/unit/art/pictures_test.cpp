@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pictures.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -111,11 +112,11 @@ TEST(ArtPictures, TwoUnknownNamesLookDifferentAndEachComesOutTheSameTwice) {
 }
 
 TEST(ArtPictures, MapTilesAreEightOpaqueTilesInARow) {
-    const std::string path = (std::filesystem::temp_directory_path() / "artgen_test_map.bmp").string();
+    const TempFolder folder;
+    const std::string path = folder.file("map.bmp");
     artgen::writeMapTiles(path, 3);
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> bmp((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
     ASSERT_GE(bmp.size(), 54u);
     auto word = [&](size_t at) { return bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16 | bmp[at + 3] << 24; };
     EXPECT_EQ(word(18), 128);

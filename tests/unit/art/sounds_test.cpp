@@ -13,6 +13,7 @@
 #include "music.h"
 #include "ogg_writer.h"
 #include "sound_effects.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -49,11 +50,11 @@ TEST(ArtSounds, LoopPointsAgreeWithTheListAndFallInsideThePieces) {
         }
     }
     // A shortened list is caught, with the piece it misses named.
-    const std::string shortList = (std::filesystem::temp_directory_path() / "artgen_loops_test.txt").string();
-    std::ofstream(shortList) << "# only one\n1 title.ogg 6000\n";
+    const TempFolder folder;
+    const std::string shortList = folder.file("loops.txt");
+    folder.write("loops.txt", "# only one\n1 title.ogg 6000\n");
     EXPECT_FALSE(artgen::loopFileMatches(shortList, problems));
     EXPECT_NE(problems.find("battle.ogg"), std::string::npos);
-    std::filesystem::remove(shortList);
 }
 
 TEST(ArtSounds, TheMusicTableNamesEveryPieceWithItsLoopPoint) {
@@ -97,13 +98,13 @@ TEST(ArtSounds, LoopingPiecesJoinWithoutAClick) {
 TEST(ArtSounds, AJingleEndsAndAnOggFileIsWritten) {
     std::vector<float> levelUp = artgen::renderMusic(5);
     EXPECT_LT(seconds(levelUp), 8.0f);
-    const std::string path = (std::filesystem::temp_directory_path() / "artgen_test_levelup.ogg").string();
+    const TempFolder folder;
+    const std::string path = folder.file("levelup.ogg");
     artgen::writeOgg(path, levelUp, 0.0f);
     std::ifstream in(path, std::ios::binary);
     char head[4] = {};
     in.read(head, 4);
     EXPECT_EQ(std::string(head, 4), "OggS");
-    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ using contentfixture::writeBytes;
 // An authored content folder holding the given files (UTF-8 text from the
 // tests' Shift-JIS literals).
 fs::path authored(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files) {
-    fs::path dir = fs::temp_directory_path() / ("morvaine_authored_" + name);
-    fs::remove_all(dir);
+    const fs::path dir = contentfixture::scratchFolder("authored_" + name);
     for (const auto& [file, sjisText] : files) {
         fs::create_directories((dir / file).parent_path());
         writeBytes(dir / file, kit::sjisToUtf8(sjisText));
@@ -34,8 +33,7 @@ struct Built {
 
 Built build(const fs::path& content, const std::string& name) {
     Built b;
-    b.dir = fs::temp_directory_path() / ("morvaine_built_" + name);
-    fs::remove_all(b.dir);
+    b.dir = contentfixture::scratchFolder("built_" + name);
     b.ok = databuild::buildDataFolder(content.string(), b.dir.string(), b.errors);
     return b;
 }
@@ -103,8 +101,7 @@ class BadContent : public ::testing::TestWithParam<AuthoringFault> {};
 
 TEST_P(BadContent, IsReportedWithItsAuthoredLine) {
     const AuthoringFault& f = GetParam();
-    fs::path dir = fs::temp_directory_path() / (std::string("morvaine_authored_") + f.name);
-    fs::remove_all(dir);
+    const fs::path dir = contentfixture::scratchFolder(std::string("authored_") + f.name);
     fs::create_directories((dir / f.file).parent_path());
     writeBytes(dir / f.file, f.rawUtf8 ? f.text : kit::sjisToUtf8(f.text));
     const Built b = build(dir, f.name);

@@ -313,3 +313,25 @@ TEST(Checker, ColumnsKeepToTheRangesOfTheirDescription) {
         EXPECT_TRUE(found) << report.formatted();
     }
 }
+
+// The game keeps 499 bytes of a script line and cuts the rest; the checker reads
+// the line the same way, so a line of exactly 499 bytes is fine and the lines
+// after a long one keep their numbers.
+TEST(Checker, ALongScriptLineIsCutNotSplit) {
+    const auto dir = contentfixture::buildMinimal("long_script_line");
+    const std::string file = "shinario/event_1_1.txt";
+    const std::string fits = "; " + std::string(497, 'a');
+    const std::string tooLong = "; " + std::string(498, 'a') + " msg";
+    contentfixture::writeBytes(dir / file, fits + "\r\n" + tooLong + "\r\nflgon 100\r\n");
+    const datacheck::Report report = datacheck::checkDataFolder(dir.string(), {true});
+    std::vector<int> longLines;
+    bool flagAtItsLine = false;
+    for (const auto& p : report.problems()) {
+        if (p.file != file) continue;
+        if (p.text.find(kit::sjisToUtf8("行が長すぎます")) != std::string::npos) longLines.push_back(p.line);
+        flagAtItsLine =
+            flagAtItsLine || (p.line == 3 && p.text.find(kit::sjisToUtf8("0 から 99")) != std::string::npos);
+    }
+    EXPECT_EQ(longLines, std::vector<int>{2}) << report.formatted();
+    EXPECT_TRUE(flagAtItsLine) << report.formatted();
+}

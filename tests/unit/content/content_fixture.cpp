@@ -1,6 +1,7 @@
 #include "content_fixture.h"
 
 #include "content_build.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,15 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
     out << bytes;
 }
 
-fs::path buildMinimal(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("morvaine_content_" + name);
+fs::path scratchFolder(const std::string& name) {
+    static const TempFolder run;
+    const fs::path dir = fs::path(run.path()) / name;
     fs::remove_all(dir);
+    return dir;
+}
+
+fs::path buildMinimal(const std::string& name) {
+    const fs::path dir = scratchFolder("content_" + name);
     std::vector<databuild::BuildError> errors;
     EXPECT_TRUE(databuild::buildDataFolder(std::string(MORVAINE_FIXTURES) + "/content/minimal", dir.string(), errors));
     for (const auto& e : errors) ADD_FAILURE() << e.file << ":" << e.line << ": " << e.problem;

@@ -7,6 +7,10 @@
 
 namespace contentfixture {
 
+// A folder of this test run's own, removed when the run ends: the content
+// tests build and author their data folders in it, one per name.
+std::filesystem::path scratchFolder(const std::string& name);
+
 // Builds the authored minimal content into a fresh folder named after the test.
 std::filesystem::path buildMinimal(const std::string& name);
 

@@ -3,7 +3,7 @@
 // the checker reports as out of bounds is one the game does nothing with (a
 // condition counts as not held). Each case runs the real interpreter and the
 // real checker on the same line.
-#include "../events/event_cell.h"
+#include "events/event_cell.h"
 #include "content_fixture.h"
 #include "data_check.h"
 #include "kit/kit.h"
