@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, when any is missing.
+# Installs the Debian packages the game and its tests need, when any is missing,
+# and the further packages named as arguments (the web build's, for one).
+#   bash scripts/install-deps.sh [PACKAGE ...]
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,7 @@ packages=(
   xvfb xauth python3 libxtst6   # the windowed game's replay test presses keys in a virtual display
   clang libclang-rt-dev valgrind   # fuzzing, and profiling the benchmark
   clang-format                     # scripts/format.sh
+  "$@"
 )
 
 missing=()

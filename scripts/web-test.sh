@@ -14,17 +14,10 @@ cmake --build build -j2 --target morvaine > /dev/null
 
 # The browser (Debian's; never a downloaded one) and its driver from npm, kept
 # beside the web libraries so that a fresh clone installs it only once.
-missing=()
-dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed" || missing+=(chromium)
+browser_packages=(chromium)
 # Any npm serves (a machine with its own node has its own npm).
-command -v npm > /dev/null || missing+=(npm)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+command -v npm > /dev/null || browser_packages+=(npm)
+bash scripts/install-deps.sh "${browser_packages[@]}"
 driver_version=24.43.1
 npm_dir=${MORVAINE_WEB_CACHE:-$HOME/.cache/morvaine-web}/npm-puppeteer-core-$driver_version
 if [ ! -f "$npm_dir/done" ]; then

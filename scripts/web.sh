@@ -17,19 +17,7 @@ case "${1:-}" in
 esac
 
 # The desktop build's packages (its data folder is the page's), then the web's.
-bash scripts/install-deps.sh
-web_packages=(emscripten python3)
-missing=()
-for p in "${web_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+bash scripts/install-deps.sh emscripten python3
 
 # The data folder: pictures, sounds and tables, as the desktop build writes them.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null

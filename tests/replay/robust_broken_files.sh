@@ -11,9 +11,7 @@ fixtures="$2"
 built="$3"
 castle="$fixtures/dungeon/castle_data"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail=0
+source "$(dirname "$0")/lib.sh"
 check() {
   local what="$1"
   shift
@@ -24,24 +22,8 @@ check() {
 }
 
 # From the title to the first cell of floor 1 and two steps on.
-cat > "$work/keys.txt" <<'KEYS'
-5 -
-1 return        # title: the title menu
-14 -
-1 return        # start from the beginning
-14 -
-1 return        # name entry: "あ"
-14 -
-1 up            # "バ"
-14 -
-1 left          # "決定"
-14 -
-1 return        # the hideout
-14 -
-1 up            # the last row: to the castle
-14 -
-1 return        # floor 1
-14 -
+keys_into_the_castle > "$work/keys.txt"
+cat >> "$work/keys.txt" <<'KEYS'
 1 up
 14 -
 1 right
