@@ -455,14 +455,14 @@ class StoryBot:
             self.idle(1)
         raise StoryFailure(f"expected scene {scene}, the game shows {self.s['scene']}")
 
-    def buy(self, kind, item):
-        gold = self.hero["gold"]
+    def deal(self, kind, menu_row, scene, row, rows):
+        """Picks `row` of `rows` on a shop's buy or sell list, answers yes when the
+        price is asked (no when it is not), and walks back out to the hideout."""
         self.open_shop(kind)
-        self.set_cursor(0, 3)
+        self.set_cursor(menu_row, 3)
         self.press("return")
-        self.expect_scene(SHOP_BUY)
-        stock = self.tables.shop_stock(kind, self.hero["deepestFloor"])
-        self.set_cursor(stock.index(item), len(stock))
+        self.expect_scene(scene)
+        self.set_cursor(row, rows)
         self.press("return")
         if self.s["yesNoPrompt"] == 1:
             self.press("return")
@@ -471,25 +471,18 @@ class StoryBot:
         self.expect_scene(SHOP_MENU)
         self.press("escape")
         self.expect_scene(HIDEOUT)
+
+    def buy(self, kind, item):
+        gold = self.hero["gold"]
+        stock = self.tables.shop_stock(kind, self.hero["deepestFloor"])
+        self.deal(kind, 0, SHOP_BUY, stock.index(item), len(stock))
         bought = self.hero["gold"] < gold
         self.log(f"buys {item.name} for {item.price}" if bought else f"could not buy {item.name}")
         return bought
 
     def sell(self, slot):
         name = self.tables.item_name(self.pack()[slot])
-        self.open_shop(WEAPON)
-        self.set_cursor(1, 3)
-        self.press("return")
-        self.expect_scene(SHOP_SELL)
-        self.set_cursor(slot, len(self.pack()))
-        self.press("return")
-        if self.s["yesNoPrompt"] == 1:
-            self.press("return")
-        else:
-            self.press("escape")
-        self.expect_scene(SHOP_MENU)
-        self.press("escape")
-        self.expect_scene(HIDEOUT)
+        self.deal(WEAPON, 1, SHOP_SELL, slot, len(self.pack()))
         self.log(f"sells {name}")
 
     # ---- the camp menu -------------------------------------------------------------------
