@@ -12,7 +12,8 @@
 # symbolic link to it.
 set -euo pipefail
 
-link=$(realpath -m "$1")
+# The link itself, never what it points to now (the libraries of an older recipe).
+link=$(realpath -m "$(dirname "$1")")/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 
 # The source packages this script was written and tested against.
@@ -24,7 +25,7 @@ pins=(
   freetype=2.12.1+dfsg-5+deb12u4
 )
 # Raise when the recipe below changes what it builds.
-recipe=1
+recipe=2
 key=$( (printf '%s\n' "${pins[@]}" "recipe $recipe"; emcc --version | sed -n 1p) | sha256sum | cut -c1-16)
 cache_root=${MORVAINE_WEB_CACHE:-$HOME/.cache/morvaine-web}
 cache=$cache_root/deps-$key
@@ -84,7 +85,7 @@ for f in SDL2_image-2.6.3/stb_image.h SDL2_mixer-2.6.2/src/codecs/stb_vorbis/stb
   [ -f "$f" ] || { echo "web: $f is missing from the source package" >&2; exit 1; }
 done
 
-flags=(-O2)
+flags=(-O2 -mbulk-memory -msimd128)
 jobs=2
 top=$PWD
 

@@ -5,8 +5,10 @@
 
 Prints "Morvaine: http://127.0.0.1:PORT/" once it listens. Files go out
 gzip-compressed to a browser that accepts it (the program and its tables shrink
-to a fraction), each compressed once per change, and every answer asks the
-browser to check again, so a rebuild shows at the next reload.
+to a fraction), each compressed once per change: all of them before the address
+is printed, so that the first visit does not wait for it, and again after a
+rebuild. Every answer asks the browser to check again, so a rebuild shows at the
+next reload.
 """
 import gzip
 import http.server
@@ -30,6 +32,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
+    @classmethod
+    def compressed_body(cls, path):
+        mtime = os.path.getmtime(path)
+        with cls.lock:
+            cached = cls.compressed.get(path)
+            if not cached or cached[0] != mtime:
+                with open(path, "rb") as f:
+                    cached = (mtime, gzip.compress(f.read(), 6))
+                cls.compressed[path] = cached
+        return cached[1]
+
     def do_GET(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
@@ -37,14 +50,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if (not path.endswith(COMPRESSIBLE) or not os.path.isfile(path)
                 or "gzip" not in self.headers.get("Accept-Encoding", "")):
             return super().do_GET()
-        mtime = os.path.getmtime(path)
-        with self.lock:
-            cached = self.compressed.get(path)
-            if not cached or cached[0] != mtime:
-                with open(path, "rb") as f:
-                    cached = (mtime, gzip.compress(f.read(), 6))
-                self.compressed[path] = cached
-        body = cached[1]
+        body = self.compressed_body(path)
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
@@ -55,6 +61,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 def main():
     site, port = sys.argv[1], int(sys.argv[2])
+    for name in sorted(os.listdir(site)):
+        if name.endswith(COMPRESSIBLE):
+            Handler.compressed_body(os.path.join(site, name))
     handler = lambda *a, **k: Handler(*a, directory=site, **k)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     print(f"Morvaine: http://127.0.0.1:{server.server_address[1]}/", flush=True)

@@ -57,13 +57,27 @@ for frames in 53 101 233; do
   fi
 done
 echo "ok   the page's cut-down face draws the name grid, the hideout and the castle's talk as the whole face"
-# The desktop's cost of a frame standing in the castle: continue from that save
-# and idle for a minute of frames.
+# The desktop's cost of a castle frame, to weigh the page's against:
+#  - headless, standing in the castle as the page will (continue from that
+#    save and idle for a minute of frames): the game's own work, the mean;
+#  - the window back end's median castle frame, from the benchmark (one run,
+#    without callgrind): the game's work, then the picture compared with the
+#    last one shown and sent only when it changed, as the page's frame does.
+#    The page's goal is weighed against this one.
 cp tests/web/continue_keys.txt "$expect/continue.txt"
 cp -r "$expect/saves" "$expect/bench-saves"
-native_ms=$(build/morvaine --headless --bench --frames 3700 --data build/data --save-dir "$expect/bench-saves" \
+headless_ms=$(build/morvaine --headless --bench --frames 3700 --data build/data --save-dir "$expect/bench-saves" \
   --seed 1 --input "$expect/continue.txt" | sed -n 's/^per frame: \([0-9.]*\) ms$/\1/p')
-echo "figure: desktop per-frame ms ${native_ms} (headless, the same castle)"
-export MORVAINE_NATIVE_FRAME_MS=$native_ms
+echo "figure: desktop castle frame ${headless_ms} ms (headless, standing in the same castle, mean)"
+cmake --build build -j2 --target morvaine_bench morvaine_bare > /dev/null
+window_ms=$( (sh bench/with_display.sh build/bench/morvaine_bench --data build/data --replay bench/replay.txt \
+  --bare build/bench/morvaine_bare --no-callgrind --runs 1 2> /dev/null || true) |
+  awk '/^window: CPU time per frame/ {w = 1} w && $1 == "castle" && !found {print $4; found = 1}')
+if [ -n "$window_ms" ]; then
+  echo "figure: desktop castle frame ${window_ms} ms (window back end, the benchmark's median)"
+  export MORVAINE_NATIVE_FRAME_MS=$window_ms MORVAINE_NATIVE_FRAME_KIND="the desktop window back end's median"
+else
+  export MORVAINE_NATIVE_FRAME_MS=$headless_ms MORVAINE_NATIVE_FRAME_KIND="the desktop's headless mean (no display)"
+fi
 
 NODE_PATH="$npm_dir/node_modules" node tests/web/browser_test.js build-web/site "$expect"

@@ -253,19 +253,30 @@ async function main() {
             `${resumed[field]} (saved ${saved[field]})`);
 
     // ---- a minute in the castle ----------------------------------------------------
+    // The page's frame is measured around the whole game frame: the game's
+    // work, then the picture compared with the last one shown and sent to the
+    // canvas only when it changed, the same kind of work as the desktop window
+    // back end's frame (MORVAINE_NATIVE_FRAME_KIND says which desktop figure).
     const before = await page.evaluate(() => morvaineFrameStats());
     const wallStart = Date.now();
     await sleep(castleSeconds * 1000);
-    const after = await page.evaluate(() => morvaineFrameStats());
+    let after = await page.evaluate(() => morvaineFrameStats());
     const wall = (Date.now() - wallStart) / 1000;
     const ran = after.frames - before.frames;
-    const perFrame = (after.busyMs - before.busyMs) / Math.max(ran, 1);
+    after = await page.evaluate((n) => morvaineFrameStats(n), ran);
+    const mean = (after.busyMs - before.busyMs) / Math.max(ran, 1);
     console.log(`figure: ${ran} game frames in ${wall.toFixed(1)} s in the castle, ` +
-                `${after.dropped - before.dropped} dropped, ${perFrame.toFixed(3)} ms per frame ` +
+                `${after.dropped - before.dropped} dropped, per frame ${after.medianMs.toFixed(3)} ms median, ` +
+                `${mean.toFixed(3)} ms mean, ${after.p99Ms.toFixed(3)} ms 99th percentile ` +
                 `(slowest ever ${after.slowestMs.toFixed(1)} ms)`);
     goal("no dropped game frames over the castle minute", after.dropped === before.dropped);
     const native = Number(process.env.MORVAINE_NATIVE_FRAME_MS || 0);
-    if (native > 0) goal("a frame's cost within 3 times the desktop's", perFrame <= 3 * native);
+    if (native > 0) {
+      const kind = process.env.MORVAINE_NATIVE_FRAME_KIND || "the desktop's";
+      goal(`the page's median castle frame within 3 times ${kind} ` +
+           `(${after.medianMs.toFixed(3)} against ${native} ms: ${(after.medianMs / native).toFixed(2)} x)`,
+           after.medianMs <= 3 * native);
+    }
 
     check("no error on the page", errors.length === 0, errors.join(" | "));
   } finally {
