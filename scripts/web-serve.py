@@ -30,6 +30,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
+        # Isolated from other sites (the page loads nothing from elsewhere), the
+        # page's clock reads in microseconds instead of tenths of a
+        # millisecond, fine enough to time a frame of the game.
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         super().end_headers()
 
     @classmethod
