@@ -31,7 +31,7 @@ const MixerLibrary* loadMixer(MixerLibrary& mixer) {
         return nullptr;
     }
     bool complete = true;
-#define MORVAINE_MIXER_FIND(name)                                                                      \
+#define MORVAINE_MIXER_FIND(name)                                                                 \
     mixer.name = reinterpret_cast<decltype(mixer.name)>(SDL_LoadFunction(library, "Mix_" #name)); \
     complete = complete && mixer.name != nullptr;
     MORVAINE_MIXER_FUNCTIONS(MORVAINE_MIXER_FIND)
