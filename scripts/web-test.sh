@@ -37,6 +37,26 @@ build/morvaine --headless --frames $MORVAINE_WEB_TITLE_FRAMES --data build/data 
 build/morvaine --headless --frames 500 --data build/data --save-dir "$expect/saves" --seed 1 \
   --input "$expect/keys.txt" --dump-state "$expect/state.json"
 cp "$expect/saves/mv_save_1.dat" "$expect/mv_save_1.dat"
+# The page's face is cut down to the game's characters; it must draw every text
+# as the whole face does. The desktop game plays the same new game with each,
+# compared at the name grid, the hideout's menu and the castle's first talk.
+subset_data=$expect/subset-data
+mkdir -p "$subset_data/font"
+for d in build/data/*; do [ "$(basename "$d")" = font ] || ln -s "$PWD/$d" "$subset_data/"; done
+cp build-web/build/ipag-subset.ttf "$subset_data/font/ipag.ttf"
+for frames in 53 101 233; do
+  for face in whole subset; do
+    data=build/data
+    [ $face = subset ] && data=$subset_data
+    build/morvaine --headless --frames $frames --data "$data" --save-dir "$expect/face-saves-$face-$frames" --seed 1 \
+      --input "$expect/keys.txt" --screenshot "$expect/face-$face-$frames.png"
+  done
+  if ! cmp -s "$expect/face-whole-$frames.png" "$expect/face-subset-$frames.png"; then
+    echo "FAIL the page's cut-down face draws frame $frames unlike the whole face ($expect/face-*-$frames.png)"
+    exit 1
+  fi
+done
+echo "ok   the page's cut-down face draws the name grid, the hideout and the castle's talk as the whole face"
 # The desktop's cost of a frame standing in the castle: continue from that save
 # and idle for a minute of frames.
 cp tests/web/continue_keys.txt "$expect/continue.txt"

@@ -17,7 +17,7 @@ case "${1:-}" in
 esac
 
 # The desktop build's packages (its data folder is the page's), then the web's.
-bash scripts/install-deps.sh emscripten python3
+bash scripts/install-deps.sh emscripten python3 python3-fonttools
 
 # The data folder: pictures, sounds and tables, as the desktop build writes them.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
