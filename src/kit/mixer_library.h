@@ -12,13 +12,34 @@
 namespace kit::detail {
 
 // The mixer functions the sound bank calls.
-#define MORVAINE_MIXER_FUNCTIONS(X)                                                                                   \
-    X(Init)                                                                                                           \
-    X(Quit)                                                                                                           \
-    X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(LoadWAV_RW) X(FreeChunk) X(GetChunk)                \
-        X(PlayChannelTimed) X(HaltChannel) X(Volume) X(Pause) X(Resume) X(LoadMUS_RW) X(FreeMusic) X(MusicDuration)   \
-            X(PlayMusic) X(PlayingMusic) X(HaltMusic) X(PauseMusic) X(ResumeMusic) X(VolumeMusic) X(GetMusicPosition) \
-                X(SetMusicPosition)
+// clang-format off
+#define MORVAINE_MIXER_FUNCTIONS(X) \
+    X(Init) \
+    X(Quit) \
+    X(OpenAudio) \
+    X(CloseAudio) \
+    X(QuerySpec) \
+    X(AllocateChannels) \
+    X(LoadWAV_RW) \
+    X(FreeChunk) \
+    X(GetChunk) \
+    X(PlayChannelTimed) \
+    X(HaltChannel) \
+    X(Volume) \
+    X(Pause) \
+    X(Resume) \
+    X(LoadMUS_RW) \
+    X(FreeMusic) \
+    X(MusicDuration) \
+    X(PlayMusic) \
+    X(PlayingMusic) \
+    X(HaltMusic) \
+    X(PauseMusic) \
+    X(ResumeMusic) \
+    X(VolumeMusic) \
+    X(GetMusicPosition) \
+    X(SetMusicPosition)
+// clang-format on
 
 struct MixerLibrary {
 #define MORVAINE_MIXER_POINTER(name) decltype(&Mix_##name) name = nullptr;

@@ -28,7 +28,8 @@ TEST(ChangedRows, FindsTheFirstAndLastRowThatDiffer) {
         for (int row : c.changed) now[static_cast<std::size_t>(row * kPitch + kWidth * 4 - 1)] = 8;
         // The padding past each row is no pixel: a difference there changes nothing.
         now[kPitch - 1] = 9;
-        const kit::detail::RowBand band = kit::detail::changedRows(now.data(), kPitch, before.data(), kPitch, kWidth * 4, kHeight);
+        const kit::detail::RowBand band =
+            kit::detail::changedRows(now.data(), kPitch, before.data(), kPitch, kWidth * 4, kHeight);
         EXPECT_EQ(band.first, c.first) << c.name;
         EXPECT_EQ(band.end, c.end) << c.name;
         EXPECT_EQ(band.empty(), c.changed.empty()) << c.name;
