@@ -1,8 +1,8 @@
 // How a table file's columns are described: which field of the row each column
 // fills (its width and signedness are the field's type), and the numbers sound
 // data keeps to. The game's table reader stores rows by these descriptions and
-// the data checker reads the same ones, so a column is described once. A
-// description takes one field's text at a time, however the line was split.
+// the data checker reads the same ones, so a column is described once. Each
+// table's rows are stored by one function compiled from its description.
 #pragma once
 
 #include "frame/tables.h"
@@ -13,7 +13,9 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 // One element of a list field (an enemy's four actions, its four chances).
@@ -29,6 +31,7 @@ using ColumnField =
 
 template <typename Row>
 struct Column {
+    using RowType = Row;
     const char* name;  // what the authors of the data call it
     ColumnField<Row> field;
     std::int32_t lowest;   // the numbers sound data keeps to; the game stores
@@ -54,6 +57,11 @@ constexpr Column<Row> slotColumn(const char* name, std::array<std::uint16_t, 4> 
     return {name, ListSlot<Row>{list, slot}, lowest, highest};
 }
 
+// Stores the described columns of one line into a row; the fields hold at
+// least the layout's minimumFields().
+template <typename Row>
+using RowStorer = void (*)(std::span<const std::string_view> fields, Row& row);
+
 template <typename Row>
 struct TableLayout {
     const char* path;  // as the game asks for it
@@ -61,6 +69,7 @@ struct TableLayout {
     bool rowsInLineOrder;                  // the level table; every other table names its row in column 1
     const char* failMessage;               // the error box when the file cannot be read or a line is short
     std::span<const Column<Row>> columns;  // in file order, after the row number if there is one
+    RowStorer<Row> storeRow;               // the game's reader, compiled for these columns
 
     // Fields a line must have; columns after them are ignored.
     std::size_t minimumFields() const { return firstField() + columns.size(); }
@@ -70,30 +79,42 @@ struct TableLayout {
     int columnNumber(std::size_t described) const { return static_cast<int>(firstField() + described) + 1; }
 };
 
-// Stores one field's text into the row as the game does: numbers read as
-// decimal integers and cut to the field's width, texts exactly as they stand
-// between the commas, spaces included.
-template <typename Row, typename Text>
-void storeColumn(const Column<Row>& column, const Text& text, Row& row) {
-    std::visit(
-        [&](auto field) {
-            using Field = decltype(field);
-            if constexpr (std::is_same_v<Field, std::string Row::*>) {
-                (row.*field).assign(text);
-            } else if constexpr (std::is_same_v<Field, ListSlot<Row>>) {
-                (row.*field.list)[field.slot] = static_cast<std::uint16_t>(readNumber(text));
-            } else {
-                using Number = std::remove_reference_t<decltype(row.*field)>;
-                row.*field = static_cast<Number>(readNumber(text));
-            }
-        },
-        column.field);
+// Column `index` of `columns` stored from its text as the game does: numbers
+// read as decimal integers and cut to the field's width, texts exactly as they
+// stand between the commas, spaces included. The column is a constant here,
+// so each one compiles to its own store: a table of 40,000 rows looks nothing
+// up per field.
+template <const auto& columns, std::size_t index, typename Row>
+void storeKnownColumn(std::string_view text, Row& row) {
+    constexpr ColumnField<Row> field = columns[index].field;
+    constexpr auto member = std::get<field.index()>(field);
+    if constexpr (std::is_same_v<decltype(member), std::string Row::*const>) {
+        (row.*member).assign(text);
+    } else if constexpr (std::is_same_v<decltype(member), const ListSlot<Row>>) {
+        (row.*member.list)[member.slot] = static_cast<std::uint16_t>(readNumber(text));
+    } else {
+        using Number = std::remove_reference_t<decltype(row.*member)>;
+        row.*member = static_cast<Number>(readNumber(text));
+    }
 }
 
-// Every described column of one line; `fields` holds at least minimumFields().
-template <typename Row, typename Fields>
-void storeRow(const TableLayout<Row>& layout, const Fields& fields, Row& row) {
-    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
-        storeColumn(layout.columns[i], fields[layout.firstField() + i], row);
+template <const auto& columns, std::size_t firstField>
+void storeDescribedRow(std::span<const std::string_view> fields,
+                       typename std::remove_cvref_t<decltype(columns[0])>::RowType& row) {
+    [&]<std::size_t... index>(std::index_sequence<index...>) {
+        (storeKnownColumn<columns, index>(fields[firstField + index], row), ...);
     }
+    (std::make_index_sequence<std::size(columns)>{});
+}
+
+// A table whose row is named by the number in its first column.
+template <const auto& columns, typename Row = typename std::remove_cvref_t<decltype(columns[0])>::RowType>
+constexpr TableLayout<Row> numberedTable(const char* path, int rows, const char* failMessage) {
+    return {path, rows, false, failMessage, columns, &storeDescribedRow<columns, 1>};
+}
+
+// A table whose rows follow its lines (the level table).
+template <const auto& columns, typename Row = typename std::remove_cvref_t<decltype(columns[0])>::RowType>
+constexpr TableLayout<Row> lineOrderedTable(const char* path, int rows, const char* failMessage) {
+    return {path, rows, true, failMessage, columns, &storeDescribedRow<columns, 0>};
 }

@@ -33,37 +33,6 @@ std::vector<std::string> splitFields(const std::string& text, char separator) {
     }
 }
 
-void splitFieldViews(std::string_view text, char separator, std::vector<std::string_view>& fields) {
-    // The vector keeps its memory from line to line: after the first line a
-    // table is split without asking for more.
-    fields.clear();
-    const char* start = text.data();
-    const char* const end = start + text.size();
-    const char* at = start;
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight bytes at a time: a byte equal to the separator turns on the
-        // high bit of its place in `found` (exactly, with no carry between places).
-        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-        const std::uint64_t pattern = 0x0101010101010101u * static_cast<unsigned char>(separator);
-        for (; end - at >= 8; at += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, at, sizeof word);
-            const std::uint64_t x = word ^ pattern;
-            for (std::uint64_t found = ~(((x & kLow7) + kLow7) | x | kLow7); found != 0; found &= found - 1) {
-                const char* comma = at + std::countr_zero(found) / 8;
-                fields.emplace_back(start, static_cast<std::size_t>(comma - start));
-                start = comma + 1;
-            }
-        }
-    }
-    for (; at != end; ++at) {
-        if (*at != separator) continue;
-        fields.emplace_back(start, static_cast<std::size_t>(at - start));
-        start = at + 1;
-    }
-    fields.emplace_back(start, static_cast<std::size_t>(end - start));
-}
-
 std::string trimBlanks(const std::string& text) {
     std::size_t first = 0;
     while (first < text.size() && isBlank(text[first])) ++first;

@@ -105,18 +105,17 @@ constexpr Column<ActionDef> kActionColumns[] = {
 
 }  // namespace tableLayouts
 
-constexpr TableLayout<LevelRow> kLevelLayout{"common_data\\level_table.csv", kLevelRows, true,
-                                             "経験値テーブル初期化に失敗しました。", tableLayouts::kLevelColumns};
-constexpr TableLayout<BgmDef> kBgmLayout{"common_data\\music_data.csv", kBgmRows, false,
-                                         "BGM定義初期化に失敗しました。", tableLayouts::kBgmColumns};
-constexpr TableLayout<SoundDef> kSoundLayout{"common_data\\sound_data.csv", kSoundRows, false,
-                                             "効果音定義初期化に失敗しました。", tableLayouts::kSoundColumns};
-constexpr TableLayout<ItemDef> kItemLayout{"common_data\\item.csv", kItemRows, false,
-                                           "アイテム定義初期化に失敗しました。", tableLayouts::kItemColumns};
-constexpr TableLayout<TreasureDef> kTreasureLayout{"common_data\\tresure.csv", kTreasureRows, false,
-                                                   "だいじなもの定義初期化に失敗しました。",
-                                                   tableLayouts::kTreasureColumns};
-constexpr TableLayout<EnemyDef> kEnemyLayout{"common_data\\enemy_data.csv", kEnemyRows, false,
-                                             "敵キャラクター定義初期化に失敗しました。", tableLayouts::kEnemyColumns};
-constexpr TableLayout<ActionDef> kActionLayout{"common_data\\action.csv", kActionRows, false,
-                                               "行動定義初期化に失敗しました。", tableLayouts::kActionColumns};
+constexpr auto kLevelLayout = lineOrderedTable<tableLayouts::kLevelColumns>("common_data\\level_table.csv", kLevelRows,
+                                                                            "経験値テーブル初期化に失敗しました。");
+constexpr auto kBgmLayout =
+    numberedTable<tableLayouts::kBgmColumns>("common_data\\music_data.csv", kBgmRows, "BGM定義初期化に失敗しました。");
+constexpr auto kSoundLayout = numberedTable<tableLayouts::kSoundColumns>("common_data\\sound_data.csv", kSoundRows,
+                                                                         "効果音定義初期化に失敗しました。");
+constexpr auto kItemLayout =
+    numberedTable<tableLayouts::kItemColumns>("common_data\\item.csv", kItemRows, "アイテム定義初期化に失敗しました。");
+constexpr auto kTreasureLayout = numberedTable<tableLayouts::kTreasureColumns>(
+    "common_data\\tresure.csv", kTreasureRows, "だいじなもの定義初期化に失敗しました。");
+constexpr auto kEnemyLayout = numberedTable<tableLayouts::kEnemyColumns>("common_data\\enemy_data.csv", kEnemyRows,
+                                                                         "敵キャラクター定義初期化に失敗しました。");
+constexpr auto kActionLayout = numberedTable<tableLayouts::kActionColumns>("common_data\\action.csv", kActionRows,
+                                                                           "行動定義初期化に失敗しました。");

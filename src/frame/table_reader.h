@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +11,22 @@
 inline constexpr std::size_t kTableLineBytes = 1279;
 
 // The fields of one line, as views into the file's bytes: valid only while the
-// row is being stored.
-using TableFields = std::vector<std::string_view>;
+// row is being stored. A line of kTableLineBytes holds at most one field more
+// than that, so the room is taken once and never grown while a table is read.
+class TableFields {
+public:
+    TableFields() : views_(kTableLineBytes + 1) {}
+    // Cuts `line` at every separator: n separators give n + 1 fields, no quoting.
+    // The line must be no longer than kTableLineBytes.
+    void split(std::string_view line, char separator);
+    std::size_t size() const { return count_; }
+    std::string_view operator[](std::size_t index) const { return views_[index]; }
+    operator std::span<const std::string_view>() const { return {views_.data(), count_}; }
+
+private:
+    std::vector<std::string_view> views_;
+    std::size_t count_ = 0;
+};
 
 // Reads every line of `dataPath`, hands its fields to `storeRow` with the line's
 // number (from 0), and fails with `failMessage` in the error box when the file

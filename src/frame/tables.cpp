@@ -55,7 +55,7 @@ bool loadNumberedTable(const TableLayout<Row>& layout, std::array<Row, Rows>& ta
         layout.path, layout.minimumFields(), layout.failMessage, [&table] { fillWithZeros(table); },
         [&](const TableFields& fields, int) {
             const int index = rowIndexOf(fields, layout.rows);
-            if (index >= 0) storeRow(layout, fields, table[static_cast<std::size_t>(index)]);
+            if (index >= 0) layout.storeRow(fields, table[static_cast<std::size_t>(index)]);
         });
 }
 
@@ -66,7 +66,7 @@ bool loadLevelTable() {
     return readTableFile(
         kLevelLayout.path, kLevelLayout.minimumFields(), kLevelLayout.failMessage, [] { fillWithZeros(levelTable); },
         [](const TableFields& fields, int line) {
-            if (line < kLevelRows) storeRow(kLevelLayout, fields, levelTable[static_cast<std::size_t>(line)]);
+            if (line < kLevelRows) kLevelLayout.storeRow(fields, levelTable[static_cast<std::size_t>(line)]);
         });
 }
 
@@ -86,7 +86,7 @@ bool loadSoundTable() {
             // A later line for the same number replaces the sound as well.
             if (row.handle > 0) kit::freeHandle(row.handle);
             row = SoundDef{};
-            storeRow(kSoundLayout, fields, row);
+            kSoundLayout.storeRow(fields, row);
             const std::string path = ("sound\\" + row.file).substr(0, kSoundPathMaxBytes);
             // A sound that cannot be loaded, or whose name leaves the sound
             // folder, keeps an unusable handle and plays nothing.

@@ -150,8 +150,6 @@ const TreasureDef& treasureRow(int treasure);
 
 // Every separator ends a field: n separators give n + 1 fields; no quoting.
 std::vector<std::string> splitFields(const std::string& text, char separator);
-// The same fields as views into `text`, into `fields` (whose memory is reused).
-void splitFieldViews(std::string_view text, char separator, std::vector<std::string_view>& fields);
 // A copy without leading and trailing space, tab, vertical tab, CR and LF.
 std::string trimBlanks(const std::string& text);
 // Removes leading and trailing ASCII spaces in place; returns how many; -1 for no buffer.

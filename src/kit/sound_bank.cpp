@@ -1,6 +1,7 @@
 #include "kit/sound_bank.h"
 
 #include "kit/data_stream.h"
+#include "kit/mixer_library.h"
 #include "kit/sound_length.h"
 
 #include <SDL.h>
@@ -18,14 +19,18 @@ constexpr int kMixerChannels = 64;
 }  // namespace
 
 SoundBank::SoundBank(Handle& nextHandle, bool wantDevice) : nextHandle_(nextHandle) {
-    if (wantDevice && openMixer(true)) {
-        audible_ = true;
-        return;
-    }
-    openMixer(false);
+    // Without a device the mixer waits until a file's header cannot tell its length.
+    audible_ = wantDevice && openMixer(true);
+}
+
+bool SoundBank::decodingMixer() {
+    if (!mixer_) openMixer(false);
+    return mixer_ != nullptr;
 }
 
 bool SoundBank::openMixer(bool wantDevice) {
+    const MixerLibrary* mixer = mixerLibrary();
+    if (!mixer) return false;
     if (!wantDevice) {
         // SDL's dummy driver accepts any format and plays to nowhere; the
         // mixer needs an open "device" before it decodes anything.
@@ -33,36 +38,34 @@ bool SoundBank::openMixer(bool wantDevice) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    mixer->Init(MIX_INIT_OGG);
+    if (mixer->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency_, &format, &channels_);
+    mixer->QuerySpec(&frequency_, &format, &channels_);
     bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
-    Mix_AllocateChannels(kMixerChannels);
-    mixerOpen_ = true;
+    mixer->AllocateChannels(kMixerChannels);
+    mixer_ = mixer;
     return true;
 }
 
 SoundBank::~SoundBank() {
-    if (mixerOpen_) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-    }
+    // Only the mixer makes chunks and pieces: with none open there is nothing to free.
+    if (!mixer_) return;
+    mixer_->HaltChannel(-1);
+    mixer_->HaltMusic();
     for (auto& [handle, sound] : sounds_)
-        if (sound.chunk) Mix_FreeChunk(sound.chunk);
-    for (auto& [handle, music] : music_) Mix_FreeMusic(music.music);
-    if (mixerOpen_) {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+        if (sound.chunk) mixer_->FreeChunk(sound.chunk);
+    for (auto& [handle, music] : music_)
+        if (music.music) mixer_->FreeMusic(music.music);
+    mixer_->CloseAudio();
+    mixer_->Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Handle SoundBank::loadSound(const std::string& filePath, int voices) {
-    if (!mixerOpen_) return -1;
     // Only a plain file inside the data folder is read at all: a FIFO or a
     // device would block or never end.
     SDL_RWops* probe = openFileStream(filePath);
@@ -72,8 +75,9 @@ Handle SoundBank::loadSound(const std::string& filePath, int voices) {
     sound.filePath = filePath;
     // The header tells the length; the samples wait until a device plays them.
     if (!soundLengthFromHeader(filePath, sound.lengthMs)) {
+        if (!decodingMixer()) return -1;
         SDL_RWops* stream = openFileStream(filePath);
-        Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+        Mix_Chunk* chunk = stream ? mixer_->LoadWAV_RW(stream, 1) : nullptr;
         if (!chunk) return -1;
         sound.chunk = chunk;
         const std::int64_t bytesPerSecond = std::int64_t{frequency_} * channels_ * bytesPerSample_;
@@ -87,16 +91,23 @@ Handle SoundBank::loadSound(const std::string& filePath, int voices) {
 }
 
 Handle SoundBank::loadMusic(const std::string& filePath) {
-    if (!mixerOpen_) return -1;
     SDL_RWops* file = openFileStream(filePath);
     if (!file) return -1;
-    // The piece keeps the stream and closes it when it is freed.
-    Mix_Music* stream = Mix_LoadMUS_RW(file, 1);
-    if (!stream) return -1;
     Music music;
-    music.music = stream;
-    double seconds = Mix_MusicDuration(stream);
-    music.lengthMs = seconds > 0 ? static_cast<std::int64_t>(seconds * 1000.0) : 0;
+    // A silent game needs only the length, which an Ogg Vorbis header tells.
+    if (!audible_ && soundLengthFromHeader(filePath, music.lengthMs)) {
+        SDL_RWclose(file);
+    } else {
+        if (!decodingMixer()) {
+            SDL_RWclose(file);
+            return -1;
+        }
+        // The piece keeps the stream and closes it when it is freed.
+        music.music = mixer_->LoadMUS_RW(file, 1);
+        if (!music.music) return -1;
+        const double seconds = mixer_->MusicDuration(music.music);
+        music.lengthMs = seconds > 0 ? static_cast<std::int64_t>(seconds * 1000.0) : 0;
+    }
     Handle handle = nextHandle_++;
     music_[handle] = music;
     return handle;
@@ -111,14 +122,14 @@ void SoundBank::play(Handle handle, bool loop, std::int64_t nowMs) {
         *voice = loop ? kForever : nowMs + sound.lengthMs;
         if (audible_ && !sound.chunk && !sound.undecodable) {
             // One effect of a second or so decodes in about a millisecond.
-            if (SDL_RWops* stream = openFileStream(sound.filePath)) sound.chunk = Mix_LoadWAV_RW(stream, 1);
+            if (SDL_RWops* stream = openFileStream(sound.filePath)) sound.chunk = mixer_->LoadWAV_RW(stream, 1);
             sound.undecodable = sound.chunk == nullptr;
         }
         if (audible_ && sound.chunk) {
-            if (sound.channels[k] >= 0 && Mix_GetChunk(sound.channels[k]) == sound.chunk)
-                Mix_HaltChannel(sound.channels[k]);
-            sound.channels[k] = Mix_PlayChannel(-1, sound.chunk, loop ? -1 : 0);
-            if (sound.channels[k] >= 0) Mix_Volume(sound.channels[k], soundVolume_);
+            if (sound.channels[k] >= 0 && mixer_->GetChunk(sound.channels[k]) == sound.chunk)
+                mixer_->HaltChannel(sound.channels[k]);
+            sound.channels[k] = mixer_->PlayChannelTimed(-1, sound.chunk, loop ? -1 : 0, -1);
+            if (sound.channels[k] >= 0) mixer_->Volume(sound.channels[k], soundVolume_);
         }
         return;
     }
@@ -131,7 +142,7 @@ void SoundBank::play(Handle handle, bool loop, std::int64_t nowMs) {
     if (audible_) {
         // A piece with a loop position plays once and is restarted at that
         // position by update(); one without loops seamlessly in the mixer.
-        Mix_PlayMusic(music.music, loop && music.loopStartMs == 0 ? -1 : 0);
+        mixer_->PlayMusic(music.music, loop && music.loopStartMs == 0 ? -1 : 0);
         playingMusic_ = handle;
     }
 }
@@ -142,10 +153,10 @@ void SoundBank::setLoopStart(Handle handle, int milliseconds) {
     Music& music = found->second;
     music.loopStartMs = std::max(milliseconds, 0);
     // Already looping seamlessly in the mixer: from now on loop by hand.
-    if (audible_ && playingMusic_ == handle && music.loop && music.loopStartMs > 0 && Mix_PlayingMusic()) {
-        double position = Mix_GetMusicPosition(music.music);
-        Mix_PlayMusic(music.music, 0);
-        if (position > 0) Mix_SetMusicPosition(position);
+    if (audible_ && playingMusic_ == handle && music.loop && music.loopStartMs > 0 && mixer_->PlayingMusic()) {
+        double position = mixer_->GetMusicPosition(music.music);
+        mixer_->PlayMusic(music.music, 0);
+        if (position > 0) mixer_->SetMusicPosition(position);
     }
 }
 
@@ -162,18 +173,18 @@ bool SoundBank::free(Handle handle) {
     if (auto found = sounds_.find(handle); found != sounds_.end()) {
         if (audible_)
             for (int channel : found->second.channels)
-                if (channel >= 0 && found->second.chunk && Mix_GetChunk(channel) == found->second.chunk)
-                    Mix_HaltChannel(channel);
-        if (found->second.chunk) Mix_FreeChunk(found->second.chunk);
+                if (channel >= 0 && found->second.chunk && mixer_->GetChunk(channel) == found->second.chunk)
+                    mixer_->HaltChannel(channel);
+        if (found->second.chunk) mixer_->FreeChunk(found->second.chunk);
         sounds_.erase(found);
         return true;
     }
     if (auto found = music_.find(handle); found != music_.end()) {
         if (playingMusic_ == handle) {
-            Mix_HaltMusic();
+            mixer_->HaltMusic();
             playingMusic_ = 0;
         }
-        Mix_FreeMusic(found->second.music);  // also halts it if it still plays
+        if (found->second.music) mixer_->FreeMusic(found->second.music);  // also halts it if it still plays
         music_.erase(found);
         return true;
     }
@@ -181,29 +192,29 @@ bool SoundBank::free(Handle handle) {
 }
 
 void SoundBank::update() {
-    if (!audible_ || playingMusic_ == 0 || Mix_PlayingMusic()) return;
+    if (!audible_ || playingMusic_ == 0 || mixer_->PlayingMusic()) return;
     auto found = music_.find(playingMusic_);
     if (found == music_.end() || !found->second.loop || found->second.loopStartMs == 0) return;
-    Mix_PlayMusic(found->second.music, 0);
-    Mix_SetMusicPosition(found->second.loopStartMs / 1000.0);
+    mixer_->PlayMusic(found->second.music, 0);
+    mixer_->SetMusicPosition(found->second.loopStartMs / 1000.0);
 }
 
 void SoundBank::pause(bool paused) {
     if (!audible_) return;
     if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+        mixer_->Pause(-1);
+        mixer_->PauseMusic();
     } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+        mixer_->Resume(-1);
+        mixer_->ResumeMusic();
     }
 }
 
 void SoundBank::setVolumes(int music, int sounds) {
     soundVolume_ = std::clamp(sounds, 0, 100) * MIX_MAX_VOLUME / 100;
-    if (!mixerOpen_) return;
-    Mix_VolumeMusic(std::clamp(music, 0, 100) * MIX_MAX_VOLUME / 100);
-    Mix_Volume(-1, soundVolume_);
+    if (!mixer_) return;
+    mixer_->VolumeMusic(std::clamp(music, 0, 100) * MIX_MAX_VOLUME / 100);
+    mixer_->Volume(-1, soundVolume_);
 }
 
 }  // namespace kit::detail

@@ -1,4 +1,4 @@
-// Sound effects and music through SDL2_mixer.
+// Sound effects and music through SDL2_mixer, loaded only when needed.
 //
 // Whether a sound "still plays" is always answered from the kit's own clock
 // and the sound's decoded length, never from the audio device: the headless
@@ -17,10 +17,13 @@
 
 namespace kit::detail {
 
+struct MixerLibrary;
+
 class SoundBank {
 public:
-    // `audible`: play on a real device. Otherwise the mixer runs on SDL's dummy
-    // driver, which decodes without any device.
+    // `audible`: play on a real device. Otherwise lengths come from the files'
+    // headers, and only a file whose header cannot tell opens the mixer on
+    // SDL's dummy driver, which decodes without any device.
     SoundBank(Handle& nextHandle, bool audible);
     ~SoundBank();
     SoundBank(const SoundBank&) = delete;
@@ -61,9 +64,11 @@ private:
     };
 
     bool openMixer(bool wantDevice);
+    // The mixer, opened on the dummy driver if none is open; false when it cannot be.
+    bool decodingMixer();
 
     Handle& nextHandle_;
-    bool mixerOpen_ = false;
+    const MixerLibrary* mixer_ = nullptr;  // the open mixer; none until needed
     bool audible_ = false;
     int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;
     std::map<Handle, Sound> sounds_;

@@ -2,6 +2,7 @@
 // whole-number scale, keyboard and joypad 1, sound on a real device where one
 // opens, and the player's own comforts (F1 settings, F2 frame rate,
 // F11 / Alt+Enter fullscreen, F12 screenshots, Tab fast-forward).
+#include "kit/changed_rows.h"
 #include "kit/data_stream.h"
 #include "kit/file_writer.h"
 #include "kit/joypad.h"
@@ -421,20 +422,34 @@ void WindowPlatform::show() {
         canvas_.setTarget(nullptr);
         shown = composed_;
     }
-    // An unchanged picture is not sent again: an idle screen costs next to nothing.
-    const auto* pixels = static_cast<const std::uint32_t*>(shown->pixels);
-    const std::size_t count = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
-    if (!mustRedraw_ && lastShown_.size() == count && std::memcmp(lastShown_.data(), pixels, count * 4) == 0) return;
-    lastShown_.assign(pixels, pixels + count);
+    // Only the band of rows that changed since the last frame sent is compared
+    // in full, kept and uploaded; an unchanged picture is not sent at all, so
+    // an idle screen costs next to nothing.
+    const std::size_t rowBytes = static_cast<std::size_t>(kScreenWidth) * 4;
+    auto shownRow = [shown](int y) { return static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch; };
+    auto keptRow = [this](int y) { return lastShown_.data() + static_cast<std::size_t>(y) * kScreenWidth; };
+    RowBand band{0, kScreenHeight};
+    if (mustRedraw_ || lastShown_.empty()) {
+        lastShown_.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+    } else {
+        band = changedRows(shownRow(0), shown->pitch, reinterpret_cast<const std::uint8_t*>(keptRow(0)),
+                           static_cast<std::ptrdiff_t>(rowBytes), rowBytes, kScreenHeight);
+        if (band.empty()) return;
+    }
+    for (int y = band.first; y < band.end; ++y) std::memcpy(keptRow(y), shownRow(y), rowBytes);
     mustRedraw_ = false;
     ++framesSent_;
-    SDL_UpdateTexture(texture_, nullptr, shown->pixels, shown->pitch);
+    const SDL_Rect rows{0, band.first, kScreenWidth, band.end - band.first};
+    SDL_UpdateTexture(texture_, &rows, shownRow(band.first), shown->pitch);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const PictureRect r = letterbox(outW, outH);
     const SDL_Rect to{r.x, r.y, r.w, r.h};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Black bars only where the picture leaves room for them.
+    if (r.x != 0 || r.y != 0 || r.w != outW || r.h != outH) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderCopy(renderer_, texture_, nullptr, &to);
     SDL_RenderPresent(renderer_);
 }

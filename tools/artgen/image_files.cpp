@@ -52,6 +52,11 @@ void writePng(const std::string& path, const Canvas& picture) {
         throw std::runtime_error("libpng failed writing " + path);
     }
     png_init_io(png, file.f);
+    // Every row filtered against the row above: the game decodes the title
+    // picture before its first screen, and this filter decodes in two thirds
+    // of the time libpng's own choice (mostly Paeth) takes, for files about
+    // five per cent larger.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_IHDR(png, info, picture.width(), picture.height(), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);

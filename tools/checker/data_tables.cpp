@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace datacheck {
 
@@ -14,10 +15,11 @@ namespace {
 template <typename Row>
 void readColumns(const TableLayout<Row>& layout, const std::string& file, int line,
                  const std::vector<std::string>& fields, Row& row, Report& report) {
+    const std::vector<std::string_view> views(fields.begin(), fields.end());
+    layout.storeRow(views, row);
     for (std::size_t i = 0; i < layout.columns.size(); ++i) {
         const Column<Row>& column = layout.columns[i];
         const std::string& field = fields[layout.firstField() + i];
-        storeColumn(column, field, row);
         if (column.isText()) continue;
         const std::string where = std::to_string(layout.columnNumber(i)) + " 列目 (" + column.name + ")";
         std::int32_t value = 0;

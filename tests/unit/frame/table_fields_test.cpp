@@ -1,4 +1,5 @@
 // Cutting table lines into fields, trimming and reading numbers.
+#include "frame/table_reader.h"
 #include "frame/tables.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,23 @@ TEST(SplitFields, EverySeparatorEndsAField) {
         {"trailing separator adds an empty field", "a,", {"a", ""}},
         {"spaces belong to the field", "1, 剣 ,x", {"1", " 剣 ", "x"}},
         {"no quoting", "\"a,b\"", {"\"a", "b\""}},
+        // The table reader looks at sixteen and eight bytes at a time: separators
+        // at the edges of those blocks and a tail shorter than either.
+        {"a long line",
+         "0,1,22,333,4444,55555,666666,7777777,88888888,剣の名,,x",
+         {"0", "1", "22", "333", "4444", "55555", "666666", "7777777", "88888888", "剣の名", "", "x"}},
+        {"separators on block edges",
+         "123456789012345,1234567,123456789012345,",
+         {"123456789012345", "1234567", "123456789012345", ""}},
     };
-    for (const Case& c : cases) EXPECT_EQ(splitFields(c.text, ','), c.fields) << c.name;
+    TableFields views;
+    for (const Case& c : cases) {
+        EXPECT_EQ(splitFields(c.text, ','), c.fields) << c.name;
+        views.split(c.text, ',');
+        std::vector<std::string> viewed;
+        for (std::size_t i = 0; i < views.size(); ++i) viewed.emplace_back(views[i]);
+        EXPECT_EQ(viewed, c.fields) << c.name << " (table reader)";
+    }
     EXPECT_EQ(splitFields("key_decision:16", ':'), (std::vector<std::string>{"key_decision", "16"}));
 }
 
