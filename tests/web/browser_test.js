@@ -257,6 +257,8 @@ async function main() {
     // work, then the picture compared with the last one shown and sent to the
     // canvas only when it changed, the same kind of work as the desktop window
     // back end's frame (MORVAINE_NATIVE_FRAME_KIND says which desktop figure).
+    // The page's clock counts wall time, the desktop's figure CPU time: on a
+    // busy machine the page's figure also holds time spent waiting for a core.
     const before = await page.evaluate(() => morvaineFrameStats());
     const wallStart = Date.now();
     await sleep(castleSeconds * 1000);
