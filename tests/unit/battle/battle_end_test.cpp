@@ -5,6 +5,7 @@
 #include "frame/input.h"
 #include "frame/save_file.h"
 #include "frame/sound.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,6 @@ namespace rec = kit::probe;
 class BattleEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        saveDir = ::testing::TempDir() + "battle_end_saves";
-        std::filesystem::remove_all(saveDir);
-        std::filesystem::create_directories(saveDir);
         battletest::freshGame(saveDir);
         hero.name = "アレン";
         hero.level = 1;
@@ -54,7 +52,10 @@ protected:
         battletest::press([] { updateScene(kSceneBattle); }, buttons);
     }
 
-    std::string saveDir;
+    // A folder of its own: the tests of a run go side by side, and one that
+    // cleared a shared folder would take another's save away mid-test.
+    TempFolder saves;
+    const std::string saveDir = saves.path();
 };
 
 TEST_F(BattleEnd, RewardsLevelsAndTheDiscardPrompt) {
