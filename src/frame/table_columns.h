@@ -98,9 +98,12 @@ void storeKnownColumn(std::string_view text, Row& row) {
     }
 }
 
+// The row type a list of column descriptions fills.
+template <const auto& columns>
+using RowOf = typename std::remove_cvref_t<decltype(columns[0])>::RowType;
+
 template <const auto& columns, std::size_t firstField>
-void storeDescribedRow(std::span<const std::string_view> fields,
-                       typename std::remove_cvref_t<decltype(columns[0])>::RowType& row) {
+void storeDescribedRow(std::span<const std::string_view> fields, RowOf<columns>& row) {
     [&]<std::size_t... index>(std::index_sequence<index...>) {
         (storeKnownColumn<columns, index>(fields[firstField + index], row), ...);
     }
@@ -108,13 +111,13 @@ void storeDescribedRow(std::span<const std::string_view> fields,
 }
 
 // A table whose row is named by the number in its first column.
-template <const auto& columns, typename Row = typename std::remove_cvref_t<decltype(columns[0])>::RowType>
+template <const auto& columns, typename Row = RowOf<columns>>
 constexpr TableLayout<Row> numberedTable(const char* path, int rows, const char* failMessage) {
     return {path, rows, false, failMessage, columns, &storeDescribedRow<columns, 1>};
 }
 
 // A table whose rows follow its lines (the level table).
-template <const auto& columns, typename Row = typename std::remove_cvref_t<decltype(columns[0])>::RowType>
+template <const auto& columns, typename Row = RowOf<columns>>
 constexpr TableLayout<Row> lineOrderedTable(const char* path, int rows, const char* failMessage) {
     return {path, rows, true, failMessage, columns, &storeDescribedRow<columns, 0>};
 }

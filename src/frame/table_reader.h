@@ -17,7 +17,8 @@ class TableFields {
 public:
     TableFields() : views_(kTableLineBytes + 1) {}
     // Cuts `line` at every separator: n separators give n + 1 fields, no quoting.
-    // The line must be no longer than kTableLineBytes.
+    // Only the first kTableLineBytes of a longer line are looked at (the
+    // reader's lines are never longer).
     void split(std::string_view line, char separator);
     std::size_t size() const { return count_; }
     std::string_view operator[](std::size_t index) const { return views_[index]; }
