@@ -5,6 +5,7 @@
 
 #include "image_files.h"
 #include "noise.h"
+#include "person_head.h"
 
 namespace artgen {
 
@@ -372,12 +373,7 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
         }
     }
     // Hair that falls behind the head.
-    if (L.longHair && L.headgear != Headgear::Hood && L.headgear != Headgear::VisorHelm)
-        p.shape(
-            [&](Vec2 q) {
-                return sdBox(q, {head.x, head.y + headRy * 1.2f}, headRx * 1.35f, headRy * 1.6f, headRx * 1.2f);
-            },
-            headRx * 0.6f, L.hair);
+    paintHairBehind(p, L, head, headRx, headRy);
 
     // Legs.
     const Vec2 hipL{cx - hw * 0.5f, hipY}, hipR{cx + hw * 0.5f, hipY};
@@ -644,7 +640,7 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
         for (int side = -1; side <= 1; side += 2)
             p.limb(head + Vec2{side * headRx * 0.6f, -headRy * 0.6f}, head + Vec2{side * headRx * 1.7f, -headRy * 2.1f},
                    headRx * 0.3f, headRx * 0.06f, L.hornColour);
-    if (L.headgear == Headgear::Hood) {
+    if (L.headgear == Headgear::Hood && L.faceHidden) {
         p.shape(
             [&](Vec2 q) {
                 return sdSmoothUnion(
@@ -677,78 +673,7 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
             },
             rgb8(60, 50, 40));
     } else if (!L.faceHidden) {
-        if (L.headgear != Headgear::VisorHelm) {
-            p.ellipse(head, headRx, headRy, L.skin);
-            // Face: eyes, brows, a nose shadow, the mouth.
-            float ey = head.y - headRy * 0.05f;
-            if (L.eyesClosed)
-                for (int side = -1; side <= 1; side += 2)
-                    p.flat(
-                        [&](Vec2 q) {
-                            return sdCapsule(q, {head.x + side * headRx * 0.22f, ey + headRy * 0.04f},
-                                             {head.x + side * headRx * 0.52f, ey + headRy * 0.02f}, headRx * 0.045f,
-                                             headRx * 0.035f);
-                        },
-                        L.skin * 0.45f);
-            else
-                p.eyes({head.x - headRx * 0.38f, ey}, {head.x + headRx * 0.38f, ey}, headRx * 0.2f, L.eyeColour,
-                       L.glowingEyes);
-            for (int side = -1; side <= 1; side += 2)
-                p.flat(
-                    [&](Vec2 q) {
-                        return sdCapsule(q, {head.x + side * headRx * 0.18f, ey - headRy * 0.22f},
-                                         {head.x + side * headRx * 0.58f, ey - headRy * 0.26f}, headRx * 0.05f,
-                                         headRx * 0.04f);
-                    },
-                    L.hair * 0.8f);
-            p.flat(
-                [&](Vec2 q) {
-                    return sdEllipse(q, {head.x + headRx * 0.06f, head.y + headRy * 0.25f}, headRx * 0.1f,
-                                     headRy * 0.12f);
-                },
-                L.skin * 0.75f, 0.7f);
-            p.flat(
-                [&](Vec2 q) {
-                    return sdCapsule(q, {head.x - headRx * 0.2f, head.y + headRy * 0.55f},
-                                     {head.x + headRx * 0.2f, head.y + headRy * 0.55f}, headRx * 0.04f, headRx * 0.04f);
-                },
-                rgb8(110, 50, 50), 0.8f);
-            if (L.glasses)
-                for (int side = -1; side <= 1; side += 2)
-                    p.flat(
-                        [&](Vec2 q) {
-                            return std::fabs(sdCircle(q, {head.x + side * headRx * 0.38f, ey}, headRx * 0.27f)) -
-                                   headRx * 0.04f;
-                        },
-                        rgb8(40, 30, 20));
-            if (L.beard)
-                p.shape(
-                    [&](Vec2 q) {
-                        return sdSubtract(
-                            sdPolygon(q, {{head.x - headRx * 0.95f, head.y + headRy * 0.1f},
-                                          {head.x + headRx * 0.95f, head.y + headRy * 0.1f},
-                                          {head.x + headRx * 0.5f, head.y + headRy * 1.6f},
-                                          {head.x, head.y + headRy * 2.1f},
-                                          {head.x - headRx * 0.5f, head.y + headRy * 1.6f}}),
-                            sdEllipse(q, {head.x, head.y + headRy * 0.52f}, headRx * 0.3f, headRy * 0.12f));
-                    },
-                    headRx * 0.4f, L.beardColour);
-            // Hair on top.
-            if (L.bun && L.headgear == Headgear::None)
-                p.shape(
-                    [&](Vec2 q) {
-                        return sdEllipse(q, head + Vec2{0, -headRy * 1.05f}, headRx * 0.5f, headRy * 0.38f);
-                    },
-                    headRx * 0.3f, L.hair);
-            if (!L.bald &&
-                (L.headgear == Headgear::None || L.headgear == Headgear::Crown || L.headgear == Headgear::Cap))
-                p.shape(
-                    [&](Vec2 q) {
-                        return sdSubtract(sdEllipse(q, head + Vec2{0, -headRy * 0.15f}, headRx * 1.08f, headRy * 0.95f),
-                                          sdEllipse(q, head + Vec2{0, headRy * 0.45f}, headRx * 1.2f, headRy * 0.75f));
-                    },
-                    headRx * 0.4f, L.hair);
-        }
+        if (L.headgear != Headgear::VisorHelm) paintHead(p, L, head, headRx, headRy);
     } else if (L.headgear != Headgear::Hood) {
         p.ellipse(head, headRx, headRy, L.headColour * 0.3f);
     }
@@ -761,18 +686,19 @@ void paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
         case Headgear::Helmet:
             p.metal(
                 [&](Vec2 q) {
-                    return sdSubtract(sdEllipse(q, head + Vec2{0, -headRy * 0.2f}, headRx * 1.15f, headRy * 1.0f),
-                                      sdBox(q, head + Vec2{0, headRy * 0.9f}, headRx * 2, headRy * 0.95f));
+                    return sdSubtract(sdEllipse(q, head + Vec2{0, -headRy * 0.3f}, headRx * 1.15f, headRy * 1.0f),
+                                      sdBox(q, head + Vec2{0, headRy * 0.73f}, headRx * 2, headRy * 0.95f));
                 },
                 headRx * 0.5f, L.headColour);
+            // The brim sits above the brows, so the face shows under it.
             p.metal(
                 [&](Vec2 q) {
-                    return sdBox(q, head + Vec2{0, -headRy * 0.05f}, headRx * 1.2f, headRy * 0.1f, headRy * 0.05f);
+                    return sdBox(q, head + Vec2{0, -headRy * 0.27f}, headRx * 1.2f, headRy * 0.1f, headRy * 0.05f);
                 },
                 headRy * 0.1f, L.headColour * 0.85f);
             p.metal(
                 [&](Vec2 q) {
-                    return sdBox(q, head + Vec2{0, headRy * 0.25f}, headRx * 0.08f, headRy * 0.3f);
+                    return sdBox(q, head + Vec2{0, headRy * 0.02f}, headRx * 0.06f, headRy * 0.26f);
                 },
                 headRx * 0.05f, L.headColour);
             break;

@@ -62,6 +62,10 @@ enum class Weapon {
     Bottle
 };
 enum class Pose { Standing, Crouching, Sitting };
+// The face's mood, shown by brows, eyes and mouth together.
+enum class Expression { Plain, Resolute, Frightened, Worn, Cold, Keen, Stern, Kind, Angry, Leer, Blank };
+enum class Hair { Short, Cropped, Swept, Tousled, Long, Bob, Bun, Bald };
+enum class Scar { None, Brow, Cheek };
 
 struct PersonLook {
     float height = 210;  // feet to crown, pixels
@@ -69,7 +73,7 @@ struct PersonLook {
     Pose pose = Pose::Standing;
     Rgb skin = rgb8(222, 180, 150);
     Rgb hair = rgb8(70, 50, 36);
-    bool longHair = false;
+    Hair hairStyle = Hair::Short;
     bool beard = false;
     Rgb beardColour = rgb8(200, 200, 200);
     Headgear headgear = Headgear::None;
@@ -106,6 +110,15 @@ struct PersonLook {
     Rgb apronColour = rgb8(240, 240, 236);
     bool glasses = false;
 
+    // The face.
+    Expression expression = Expression::Plain;
+    bool female = false;
+    float age = 0.35f;  // 0 a child, 0.5 middle-aged, 1 very old (lines, shadows)
+    bool stubble = false;
+    bool moustache = false;
+    Scar scar = Scar::None;
+    Rgb lips = {-1, 0, 0};  // r < 0: from the skin
+
     // Build and bearing, so that people made from this one body differ at a
     // glance; 1 (or 0, or none) is the plain figure.
     float headScale = 1.0f;  // size of the head against the height
@@ -118,8 +131,6 @@ struct PersonLook {
     bool handOnHip = false;  // the off hand rests on the hip, elbow out
     bool armsLimp = false;   // a sitting body's hands lie on the floor beside it
     bool eyesClosed = false;
-    bool bald = false;
-    bool bun = false;        // hair gathered in a knot on top
     bool coat = false;       // the torso's cloth falls past the hips to the knees
     Rgb scarf = {-1, 0, 0};  // a scarf wound at the neck
     Rgb sash = {-1, 0, 0};   // a band across the chest

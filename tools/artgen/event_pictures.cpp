@@ -45,18 +45,19 @@ Canvas leader() {
     l.arms = rgb8(60, 110, 64);
     l.legs = rgb8(80, 70, 56);
     l.eyeColour = rgb8(60, 90, 60);
+    l.female = true;
+    l.age = 0.6f;
+    l.hairStyle = Hair::Cropped;
+    l.expression = Expression::Resolute;
+    l.scar = Scar::Brow;
     // Square-shouldered and planted, a hand on her hip: she gives the orders.
     l.shoulders = 1.1f;
     l.hips = 0.95f;
     l.stance = 1.35f;
     l.handOnHip = true;
     l.coat = true;
-    l.headScale = 0.94f;
+    l.headScale = 1.1f;
     paintPerson(s.p, l, s.cx, s.ground);
-    // The hood lies on her shoulders; a scar over one eyebrow.
-    s.p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, s.ground - 222 * 0.8f + 2}, 30, 9); }, 6, rgb8(50, 100, 56));
-    Vec2 brow{s.cx + 8, s.ground - 222 + 14};
-    s.p.flat([&](Vec2 q) { return sdCapsule(q, brow + Vec2{0, -6}, brow + Vec2{3, 6}, 1, 1); }, rgb8(150, 80, 80));
     return s.canvas;
 }
 
@@ -73,11 +74,14 @@ Canvas scout() {
     l.arms = rgb8(110, 80, 50);
     l.legs = rgb8(70, 60, 48);
     l.weapon = Weapon::Daggers;
+    l.age = 0.15f;
+    l.hairStyle = Hair::Tousled;
+    l.expression = Expression::Keen;
     // Young, long in the leg and light on his feet, leaning into a step.
     l.legLength = 1.1f;
     l.shoulders = 0.88f;
     l.hips = 0.9f;
-    l.headScale = 0.95f;
+    l.headScale = 1.1f;
     l.stance = 1.45f;
     l.lean = 0.035f;
     l.scarf = rgb8(60, 110, 60);
@@ -100,11 +104,13 @@ Canvas prisoner() {
     l.legs = rgb8(110, 100, 84);
     l.boots = rgb8(180, 150, 126);
     l.twoHanded = true;
+    l.hairStyle = Hair::Tousled;
+    l.expression = Expression::Worn;
+    l.age = 0.45f;
     // Starved thin, the head sunk between the shoulders.
     l.shoulders = 0.92f;
-    l.headScale = 1.06f;
+    l.headScale = 1.12f;
     l.headDrop = 0.015f;
-    l.bald = true;
     paintPerson(s.p, l, s.cx, s.ground);
     // Shackles at the wrists and a chain down to the floor.
     Vec2 hands{s.cx, s.ground - 220 * 0.8f + 220 * 0.26f + 220 * 0.26f};
@@ -139,7 +145,10 @@ Canvas librarian() {
     l.shoulders = 0.82f;
     l.lean = 0.03f;
     l.headDrop = 0.012f;
-    l.bald = true;
+    l.hairStyle = Hair::Bald;
+    l.age = 0.9f;
+    l.expression = Expression::Kind;
+    l.headScale = 1.1f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -166,6 +175,9 @@ Canvas gardener() {
     l.lean = -0.025f;
     l.handOnHip = true;
     l.sash = rgb8(150, 60, 40);
+    l.age = 0.8f;
+    l.expression = Expression::Kind;
+    l.moustache = true;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -178,7 +190,7 @@ Canvas maid() {
     l.bulk = 0.85f;
     l.skin = rgb8(240, 210, 190);
     l.hair = rgb8(90, 50, 30);
-    l.longHair = true;
+    l.hairStyle = Hair::Long;
     l.robe = true;
     l.robeColour = rgb8(36, 34, 40);
     l.torso = rgb8(34, 32, 38);
@@ -187,13 +199,15 @@ Canvas maid() {
     l.headColour = rgb8(250, 250, 250);
     l.handsTogether = true;
     l.eyeColour = rgb8(70, 100, 60);
+    l.female = true;
+    l.age = 0.15f;
+    l.expression = Expression::Frightened;
     // Slight and young, shrinking back: her head bowed, her hair in a knot.
     l.shoulders = 0.82f;
-    l.headScale = 1.06f;
+    l.headScale = 1.15f;
     l.headDrop = 0.01f;
     l.lean = -0.02f;
-    l.longHair = false;
-    l.bun = true;
+    l.hairStyle = Hair::Bun;
     paintPerson(s.p, l, s.cx, s.ground);
     // A white apron over the long dress.
     s.p.shape(
@@ -230,6 +244,9 @@ Canvas fallenFighter() {
     l.headDrop = 0.055f;
     l.eyesClosed = true;
     l.armsLimp = true;
+    l.age = 0.2f;
+    l.hairStyle = Hair::Tousled;
+    l.headScale = 1.1f;
     paintPerson(p, l, s.cx, s.ground);
     // A dark stain spreading on his jerkin, and his sword on the floor.
     p.flat([&](Vec2 q) { return sdEllipse(q, {s.cx + 12, s.ground - 92}, 12, 9); }, rgb8(90, 24, 22), 0.75f);
@@ -303,6 +320,9 @@ Canvas tyrantThrone() {
     l.cape = rgb8(22, 18, 24);
     l.eyeColour = rgb8(130, 150, 170);
     l.raisedArm = true;  // a fist raised to the chin
+    l.hairStyle = Hair::Swept;
+    l.expression = Expression::Cold;
+    l.age = 0.45f;
     paintPerson(s.p, l, s.cx, s.ground - 30);
     return s.canvas;
 }
@@ -580,9 +600,12 @@ Canvas statue() {
     l.torso = stone;
     l.skin = stone * 1.05f;
     l.hair = stone * 0.95f;
-    l.longHair = true;
+    l.hairStyle = Hair::Long;
     l.handsTogether = true;
     l.eyeColour = stone * 0.6f;
+    l.female = true;
+    l.eyesClosed = true;
+    l.expression = Expression::Kind;
     paintPerson(p, l, s.cx, s.ground - 44);
     // Weathering: lichen and stains.
     Canvas& c = s.canvas;
