@@ -61,7 +61,7 @@ enum class Weapon {
     Lamp,
     Bottle
 };
-enum class Pose { Standing, Crouching, Sitting };
+enum class Pose { Standing, Crouching, Sitting, SittingFloor };
 // The face's mood, shown by brows, eyes and mouth together.
 enum class Expression { Plain, Resolute, Frightened, Worn, Cold, Keen, Stern, Kind, Angry, Leer, Blank };
 enum class Hair { Short, Cropped, Swept, Tousled, Long, Bob, Bun, Bald };
@@ -103,8 +103,6 @@ struct PersonLook {
     bool faceHidden = false;  // in the shadow of a hood or mask
     bool horns = false;
     Rgb hornColour = rgb8(220, 180, 80);
-    bool wings = false;
-    Rgb wingColour = rgb8(30, 20, 26);
     bool skeleton = false;
     bool apron = false;
     Rgb apronColour = rgb8(240, 240, 236);
@@ -131,14 +129,29 @@ struct PersonLook {
     bool handOnHip = false;  // the off hand rests on the hip, elbow out
     bool armsLimp = false;   // a sitting body's hands lie on the floor beside it
     bool eyesClosed = false;
-    bool coat = false;       // the torso's cloth falls past the hips to the knees
-    Rgb scarf = {-1, 0, 0};  // a scarf wound at the neck
-    Rgb sash = {-1, 0, 0};   // a band across the chest
+    bool coat = false;         // the torso's cloth falls past the hips to the knees
+    Rgb scarf = {-1, 0, 0};    // a scarf wound at the neck
+    Rgb sash = {-1, 0, 0};     // a band across the chest
+    Rgb mantle = {-1, 0, 0};   // a short cape over the shoulders, its hood down
+    bool wideSleeves = false;  // a robe's sleeves, flaring at the wrist
+    bool ragged = false;       // torn clothes, a rope for a belt
+    bool barefoot = false;
+    Rgb collar = {-1, 0, 0};  // a white collar at the throat
+    bool chinOnFist = false;  // seated, the weapon hand's fist under the chin
+};
+
+// Where the painted person's parts came out, for the details a picture adds
+// (shackles on the wrists, a crest on the chest).
+struct PersonPoints {
+    Vec2 head;
+    float headRx, headRy;
+    Vec2 handL, handR;  // the weapon hand (viewer's left) and the other
+    float shoulderY, hipY;
 };
 
 // Paints the person standing (or crouching, sitting) with feet on `ground`,
 // centred on x = `centreX`.
-void paintPerson(Painter& p, const PersonLook& look, float centreX, float ground);
+PersonPoints paintPerson(Painter& p, const PersonLook& look, float centreX, float ground);
 
 // ---- a four-legged beast, seen from the side, head to the left ------------------------
 

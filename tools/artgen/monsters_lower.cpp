@@ -550,6 +550,7 @@ Canvas censorScribe() {
     l.eyeColour = rgb8(200, 160, 255);
     l.skin = rgb8(200, 180, 170);
     l.weapon = Weapon::Quill;
+    l.wideSleeves = true;
     // Thin as a rake, tall, stooping under his hood.
     l.shoulders = 0.8f;
     l.headScale = 0.9f;
@@ -574,6 +575,7 @@ Canvas grandCensor() {
     l.beardColour = rgb8(180, 180, 186);
     l.raisedArm = true;
     l.handGlow = rgb8(170, 90, 255);
+    l.wideSleeves = true;
     l.eyeColour = rgb8(80, 40, 120);
     // Broad-shouldered and upright, leaning back from the spell he casts.
     l.shoulders = 1.12f;

@@ -283,6 +283,7 @@ Canvas courtMage() {
     l.eyeColour = rgb8(50, 90, 160);
     l.weapon = Weapon::Staff;
     l.weaponColour = rgb8(200, 206, 220);
+    l.wideSleeves = true;
     // Slender and upright, a hand on her hip, her hair up.
     l.shoulders = 0.86f;
     l.headScale = 0.95f;
@@ -463,6 +464,7 @@ Canvas bloodSorcerer() {
     l.hairStyle = Hair::Long;
     l.eyeColour = rgb8(200, 20, 20);
     l.handGlow = rgb8(255, 40, 40);
+    l.wideSleeves = true;
     l.twoHanded = false;
     // Gaunt and hunched over the light in his hands.
     l.shoulders = 0.84f;

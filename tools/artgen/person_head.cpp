@@ -400,8 +400,8 @@ void paintFace(HeadPainter& h, const PersonLook& L) {
     if (L.moustache)
         h.solid(
             [=](Vec2 q) {
-                return std::min(sdCapsule(q, f.P(-0.04f, 0.53f), f.P(-0.34f, 0.72f), f.rx * 0.1f, f.rx * 0.05f),
-                                sdCapsule(q, f.P(0.04f, 0.53f), f.P(0.34f, 0.72f), f.rx * 0.1f, f.rx * 0.05f));
+                return std::min(sdCapsule(q, f.P(-0.04f, 0.52f), f.P(-0.36f, 0.56f), f.rx * 0.1f, f.rx * 0.05f),
+                                sdCapsule(q, f.P(0.04f, 0.52f), f.P(0.36f, 0.56f), f.rx * 0.1f, f.rx * 0.05f));
             },
             f.rx * 0.08f, L.beardColour);
     if (L.beard)
@@ -450,10 +450,46 @@ void paintHairBehind(Painter& p, const PersonLook& L, Vec2 head, float rx, float
                     hairShade(f, L.hair));
 }
 
-void paintHead(Painter& p, const PersonLook& L, Vec2 head, float rx, float ry) {
+namespace {
+
+// A skull with dark sockets, for the dead.
+void paintSkull(Painter& p, Vec2 head, float rx, float ry) {
+    p.ellipse(head, rx * 0.95f, ry * 0.95f, rgb8(226, 220, 196));
+    for (int side = -1; side <= 1; side += 2)
+        p.flat(
+            [&](Vec2 q) {
+                return sdCircle(q, head + Vec2{side * rx * 0.38f, -ry * 0.05f}, rx * 0.26f);
+            },
+            rgb8(20, 14, 12));
+    p.flat([&](Vec2 q) { return sdBox(q, head + Vec2{0, ry * 0.55f}, rx * 0.4f, ry * 0.08f); }, rgb8(60, 50, 40));
+}
+
+// A face lost in the shadow of a hood or a mask: only the eyes show.
+void paintHiddenFace(Painter& p, const PersonLook& L, Vec2 head, float rx, float ry) {
+    if (L.headgear == Headgear::Hood) {
+        p.shape(
+            [&](Vec2 q) {
+                return sdSmoothUnion(sdEllipse(q, head + Vec2{0, -ry * 0.1f}, rx * 1.45f, ry * 1.4f),
+                                     sdBox(q, head + Vec2{0, ry * 1.0f}, rx * 1.6f, ry * 0.6f, rx * 0.5f), rx * 0.5f);
+            },
+            rx * 0.6f, L.headColour);
+        p.flat(
+            [&](Vec2 q) {
+                return sdEllipse(q, head + Vec2{0, ry * 0.1f}, rx * 0.9f, ry * 1.0f);
+            },
+            L.headColour * 0.25f);
+    } else {
+        p.ellipse(head, rx, ry, L.headColour * 0.3f);
+    }
+    if (L.glowingEyes || L.headgear == Headgear::Hood)
+        p.eyes({head.x - rx * 0.35f, head.y}, {head.x + rx * 0.35f, head.y}, rx * (L.glowingEyes ? 0.13f : 0.1f),
+               L.eyeColour, true);
+}
+
+void paintFaceAndHair(Painter& p, const PersonLook& L, Vec2 head, float rx, float ry) {
     const HeadFrame f{head, rx, ry};
     HeadPainter h{p, f, boxAround(head, rx * 2.6f, ry * 2.6f)};
-    if (L.headgear == Headgear::Hood && !L.faceHidden) {
+    if (L.headgear == Headgear::Hood) {
         // The hood's back and its fall to the shoulders, behind the face.
         h.solid(
             [=](Vec2 q) {
@@ -474,13 +510,121 @@ void paintHead(Painter& p, const PersonLook& L, Vec2 head, float rx, float ry) {
     h.solid([&](Vec2 q) { return sdHead(q, f, L); }, rx * 0.8f, L.skin);
     paintFace(h, L);
     if (hair) h.solid(hairFront(f, L.hairStyle), rx * 0.35f, hairShade(f, L.hair), 1.0f);
-    if (L.headgear == Headgear::Hood && !L.faceHidden) {
+    if (L.headgear == Headgear::Hood) {
         // The hood's rim round the face, and its shadow over the brow.
         auto opening = [=](Vec2 q) { return sdEllipse(q, f.P(0, 0.3f), rx * 0.98f, ry * 1.08f); };
         h.flat([=](Vec2 q) { return std::max(opening(q), q.y - f.P(0, -0.2f).y); }, rgb8(20, 14, 12), 0.35f);
         h.solid([=](Vec2 q) { return std::max(sdEllipse(q, f.P(0, -0.08f), rx * 1.4f, ry * 1.26f), -opening(q)); },
                 rx * 0.35f, L.headColour);
     }
+}
+
+// What is worn on the head, over the hair.
+void paintHeadgear(Painter& p, const PersonLook& L, Vec2 head, float rx, float ry) {
+    switch (L.headgear) {
+        case Headgear::Helmet:
+            p.metal(
+                [&](Vec2 q) {
+                    return sdSubtract(sdEllipse(q, head + Vec2{0, -ry * 0.3f}, rx * 1.15f, ry * 1.0f),
+                                      sdBox(q, head + Vec2{0, ry * 0.73f}, rx * 2, ry * 0.95f));
+                },
+                rx * 0.5f, L.headColour);
+            // The brim sits above the brows, so the face shows under it.
+            p.metal(
+                [&](Vec2 q) {
+                    return sdBox(q, head + Vec2{0, -ry * 0.27f}, rx * 1.2f, ry * 0.1f, ry * 0.05f);
+                },
+                ry * 0.1f, L.headColour * 0.85f);
+            p.metal(
+                [&](Vec2 q) {
+                    return sdBox(q, head + Vec2{0, ry * 0.02f}, rx * 0.06f, ry * 0.26f);
+                },
+                rx * 0.05f, L.headColour);
+            break;
+        case Headgear::VisorHelm:
+            p.metal(
+                [&](Vec2 q) {
+                    return sdBox(q, head + Vec2{0, ry * 0.05f}, rx * 1.1f, ry * 1.15f, rx * 0.7f);
+                },
+                rx * 0.5f, L.headColour);
+            p.flat(
+                [&](Vec2 q) {
+                    return sdBox(q, head + Vec2{0, -ry * 0.05f}, rx * 0.85f, ry * 0.09f);
+                },
+                rgb8(10, 8, 8));
+            if (L.glowingEyes) {
+                p.glow(head + Vec2{0, -ry * 0.05f}, rx * 1.6f, L.eyeColour, 0.6f);
+                p.flat(
+                    [&](Vec2 q) {
+                        return sdBox(q, head + Vec2{0, -ry * 0.05f}, rx * 0.7f, ry * 0.045f);
+                    },
+                    mix(L.eyeColour, Rgb{1, 1, 0.8f}, 0.4f));
+            }
+            break;
+        case Headgear::Crown: {
+            float top = head.y - ry * 0.75f;
+            std::vector<Vec2> crown{{head.x - rx * 1.0f, top + ry * 0.35f}};
+            for (int i = 0; i <= 4; ++i) {
+                float x = head.x - rx + i * rx * 0.5f;
+                crown.push_back({x, top - ry * (i % 2 ? 0.35f : 0.75f)});
+                if (i < 4) crown.push_back({x + rx * 0.25f, top - ry * 0.1f});
+            }
+            crown.push_back({head.x + rx * 1.0f, top + ry * 0.35f});
+            p.metal([&](Vec2 q) { return sdPolygon(q, crown); }, rx * 0.2f, rgb8(230, 180, 60));
+            p.flat([&](Vec2 q) { return sdCircle(q, {head.x, top + ry * 0.1f}, rx * 0.13f); }, rgb8(200, 20, 40));
+            break;
+        }
+        case Headgear::Hat:
+            p.shape(
+                [&](Vec2 q) {
+                    return sdEllipse(q, head + Vec2{0, -ry * 0.55f}, rx * 2.2f, ry * 0.28f);
+                },
+                ry * 0.2f, L.headColour);
+            p.shape(
+                [&](Vec2 q) {
+                    return sdEllipse(q, head + Vec2{0, -ry * 0.85f}, rx * 1.0f, ry * 0.5f);
+                },
+                ry * 0.3f, L.headColour * 0.95f);
+            p.flat(
+                [&](Vec2 q) {
+                    return sdBox(q, head + Vec2{0, -ry * 0.62f}, rx * 1.0f, ry * 0.07f);
+                },
+                rgb8(120, 40, 30));
+            break;
+        case Headgear::Cap:
+            // A frilled white band across the top of the head.
+            p.shapeWith(
+                [&](Vec2 q) {
+                    float frill = ry * 0.05f * std::fabs(std::sin((q.x - head.x) / (rx * 0.12f)));
+                    return sdEllipse(q, head + Vec2{0, -ry * 0.88f}, rx * 0.85f, ry * 0.26f) - frill;
+                },
+                ry * 0.15f, [&](Vec2) { return L.headColour; });
+            break;
+        default: break;
+    }
+    if (L.plume.r >= 0)
+        p.shape(
+            [&](Vec2 q) {
+                return sdCapsule(q, head + Vec2{0, -ry * 1.1f}, head + Vec2{rx * 0.9f, -ry * 2.2f}, rx * 0.3f,
+                                 rx * 0.15f);
+            },
+            rx * 0.2f, L.plume);
+}
+
+}  // namespace
+
+void paintHead(Painter& p, const PersonLook& L, Vec2 head, float rx, float ry) {
+    if (L.horns)
+        for (int side = -1; side <= 1; side += 2)
+            p.limb(head + Vec2{side * rx * 0.6f, -ry * 0.6f}, head + Vec2{side * rx * 1.7f, -ry * 2.1f}, rx * 0.3f,
+                   rx * 0.06f, L.hornColour);
+    if (L.skeleton)
+        paintSkull(p, head, rx, ry);
+    else if (L.faceHidden)
+        paintHiddenFace(p, L, head, rx, ry);
+    else if (L.headgear != Headgear::VisorHelm)
+        paintFaceAndHair(p, L, head, rx, ry);
+    paintHeadgear(p, L, head, rx, ry);
 }
 
 }  // namespace artgen

@@ -40,7 +40,7 @@ void wing(Painter& p, Vec2 root, float side) {
     skin.push_back(at(26, 60));
     Dice d(side > 0 ? 41 : 43);
     std::vector<std::pair<Vec2, float>> holes;
-    for (int i = 0; i < 4; ++i) holes.push_back({wrist + Vec2{side * d.range(12, 44), d.range(-4, 70)}, d.range(4, 8)});
+    for (int i = 0; i < 2; ++i) holes.push_back({wrist + Vec2{side * d.range(20, 40), d.range(10, 60)}, d.range(5, 8)});
     p.shapeWith(
         [&](Vec2 q) {
             float d0 = sdPolygon(q, skin);
@@ -169,13 +169,16 @@ Canvas tyrantTrue() {
     }
 
     // The head, thrust forward and low between the shoulders.
-    const Vec2 head{cx, G - 214};
+    const Vec2 head{cx, G - 206};
+    // Head-sized offsets: the head is drawn a quarter larger than these numbers.
+    const float k = 1.25f;
+    auto at = [&](float x, float y) { return head + Vec2{x, y} * k; };
     for (int side = -1; side <= 1; side += 2) {
         // Gold horns swept out and up from the temples, ridged.
-        std::vector<Vec2> horn{head + Vec2{side * 18.0f, -14}, head + Vec2{side * 40.0f, -34},
-                               head + Vec2{side * 56.0f, -58}, head + Vec2{side * 50.0f, -74}};
+        std::vector<Vec2> horn{at(side * 18.0f, -14), at(side * 40.0f, -30), at(side * 54.0f, -50),
+                               at(side * 48.0f, -62)};
         for (size_t i = 0; i + 1 < horn.size(); ++i) {
-            float r0 = 9 - i * 3.0f, r1 = 9 - (i + 1) * 3.0f;
+            float r0 = (9 - i * 3.0f) * k, r1 = (9 - (i + 1) * 3.0f) * k;
             p.metal([&, i, r0,
                      r1](Vec2 q) { return sdCapsule(q, horn[i], horn[i + 1], std::max(r0, 0.8f), std::max(r1, 0.8f)); },
                     5, kHorn);
@@ -190,50 +193,46 @@ Canvas tyrantTrue() {
     }
     p.shapeWith(
         [&](Vec2 q) {
-            return sdSmoothUnion(sdEllipse(q, head, 30, 26), sdEllipse(q, head + Vec2{0, 20}, 22, 18), 10);
+            return sdSmoothUnion(sdEllipse(q, head, 30 * k, 26 * k), sdEllipse(q, at(0, 20), 22 * k, 18 * k), 10);
         },
         18, hide(kHide * 1.08f));
     // What is left of the crown, split by the horns.
     p.metal(
         [&](Vec2 q) {
-            return sdPolygon(q, {head + Vec2{-26, -14}, head + Vec2{-24, -34}, head + Vec2{-16, -24},
-                                 head + Vec2{-8, -40}, head + Vec2{-2, -22}, head + Vec2{6, -30}, head + Vec2{8, -16}});
+            return sdPolygon(
+                q, {at(-26, -14), at(-24, -34), at(-16, -24), at(-8, -40), at(-2, -22), at(6, -30), at(8, -16)});
         },
         4, kHorn * 1.05f);
-    p.flat([&](Vec2 q) { return sdCircle(q, head + Vec2{-10, -20}, 3); }, rgb8(200, 20, 40));
+    p.flat([&](Vec2 q) { return sdCircle(q, at(-10, -20), 3 * k); }, rgb8(200, 20, 40));
     // A heavy brow over burning slanted eyes.
-    p.shapeWith(
-        [&](Vec2 q) {
-            return sdCapsule(q, head + Vec2{-24, -6}, head + Vec2{24, -6}, 6, 6);
-        },
-        5, hide(kHideDark));
+    p.shapeWith([&](Vec2 q) { return sdCapsule(q, at(-24, -6), at(24, -6), 6 * k, 6 * k); }, 5, hide(kHideDark));
     for (int side = -1; side <= 1; side += 2) {
-        Vec2 e = head + Vec2{side * 12.0f, 1};
-        p.glow(e, 22, rgb8(255, 200, 60), 0.65f);
+        Vec2 e = at(side * 12.0f, 1);
+        p.glow(e, 26, rgb8(255, 200, 60), 0.65f);
         p.flat(
             [=](Vec2 q) {
-                return sdPolygon(q, {e + Vec2{-side * 8.0f, -2}, e + Vec2{side * 9.0f, -6}, e + Vec2{side * 6.0f, 3},
-                                     e + Vec2{-side * 6.0f, 3}});
+                return sdPolygon(q, {e + Vec2{-side * 8.0f, -2} * k, e + Vec2{side * 9.0f, -6} * k,
+                                     e + Vec2{side * 6.0f, 3} * k, e + Vec2{-side * 6.0f, 3} * k});
             },
             rgb8(255, 236, 150));
     }
     // The maw, open, with fangs.
-    const Vec2 mouth = head + Vec2{0, 22};
-    p.flat([&](Vec2 q) { return sdEllipse(q, mouth, 16, 10); }, rgb8(50, 6, 10));
+    const Vec2 mouth = at(0, 22);
+    p.flat([&](Vec2 q) { return sdEllipse(q, mouth, 16 * k, 10 * k); }, rgb8(50, 6, 10));
     p.glow(mouth + Vec2{0, 3}, 14, kEmber, 0.4f);
     for (int i = -2; i <= 2; ++i) {
-        float x = i * 6.0f, len = (i == -2 || i == 2) ? 10.0f : 5.0f;
+        float x = i * 6.0f * k, len = ((i == -2 || i == 2) ? 10.0f : 5.0f) * k;
         p.flat(
             [=](Vec2 q) {
-                return sdPolygon(q,
-                                 {mouth + Vec2{x - 2.5f, -9}, mouth + Vec2{x + 2.5f, -9}, mouth + Vec2{x, -9 + len}});
+                return sdPolygon(
+                    q, {mouth + Vec2{x - 3, -9 * k}, mouth + Vec2{x + 3, -9 * k}, mouth + Vec2{x, -9 * k + len}});
             },
             kClaw);
         if (i != 0)
             p.flat(
                 [=](Vec2 q) {
-                    return sdPolygon(
-                        q, {mouth + Vec2{x - 2.5f, 9}, mouth + Vec2{x + 2.5f, 9}, mouth + Vec2{x, 9 - len * 0.7f}});
+                    return sdPolygon(q, {mouth + Vec2{x - 3, 9 * k}, mouth + Vec2{x + 3, 9 * k},
+                                         mouth + Vec2{x, 9 * k - len * 0.7f}});
                 },
                 kClaw);
     }
