@@ -42,21 +42,23 @@ Canvas leader() {
     l.hair = rgb8(170, 170, 170);
     l.cape = rgb8(50, 100, 56);
     l.torso = rgb8(96, 80, 60);
-    l.arms = rgb8(60, 110, 64);
+    l.arms = rgb8(84, 70, 54);
     l.legs = rgb8(80, 70, 56);
+    l.mantle = rgb8(56, 108, 60);  // the green hooded cloak, its hood down
     l.eyeColour = rgb8(60, 90, 60);
+    l.female = true;
+    l.age = 0.6f;
+    l.hairStyle = Hair::Cropped;
+    l.expression = Expression::Resolute;
+    l.scar = Scar::Brow;
     // Square-shouldered and planted, a hand on her hip: she gives the orders.
     l.shoulders = 1.1f;
     l.hips = 0.95f;
     l.stance = 1.35f;
     l.handOnHip = true;
     l.coat = true;
-    l.headScale = 0.94f;
+    l.headScale = 1.1f;
     paintPerson(s.p, l, s.cx, s.ground);
-    // The hood lies on her shoulders; a scar over one eyebrow.
-    s.p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, s.ground - 222 * 0.8f + 2}, 30, 9); }, 6, rgb8(50, 100, 56));
-    Vec2 brow{s.cx + 8, s.ground - 222 + 14};
-    s.p.flat([&](Vec2 q) { return sdCapsule(q, brow + Vec2{0, -6}, brow + Vec2{3, 6}, 1, 1); }, rgb8(150, 80, 80));
     return s.canvas;
 }
 
@@ -73,11 +75,14 @@ Canvas scout() {
     l.arms = rgb8(110, 80, 50);
     l.legs = rgb8(70, 60, 48);
     l.weapon = Weapon::Daggers;
+    l.age = 0.15f;
+    l.hairStyle = Hair::Tousled;
+    l.expression = Expression::Keen;
     // Young, long in the leg and light on his feet, leaning into a step.
     l.legLength = 1.1f;
     l.shoulders = 0.88f;
     l.hips = 0.9f;
-    l.headScale = 0.95f;
+    l.headScale = 1.1f;
     l.stance = 1.45f;
     l.lean = 0.035f;
     l.scarf = rgb8(60, 110, 60);
@@ -89,35 +94,36 @@ Canvas prisoner() {
     Stage s;
     s.shadow(70);
     PersonLook l;
-    l.height = 220;
-    l.pose = Pose::Sitting;
+    l.height = 262;
+    l.pose = Pose::SittingFloor;
     l.bulk = 0.9f;
+    l.ragged = true;
+    l.barefoot = true;
     l.skin = rgb8(200, 170, 146);
     l.hair = rgb8(80, 70, 60);
-    l.beard = true;
-    l.beardColour = rgb8(90, 80, 66);
+    l.stubble = true;
     l.torso = rgb8(130, 120, 100);
     l.legs = rgb8(110, 100, 84);
     l.boots = rgb8(180, 150, 126);
-    l.twoHanded = true;
+    l.hairStyle = Hair::Tousled;
+    l.expression = Expression::Worn;
+    l.age = 0.45f;
     // Starved thin, the head sunk between the shoulders.
     l.shoulders = 0.92f;
-    l.headScale = 1.06f;
+    l.headScale = 1.05f;
     l.headDrop = 0.015f;
-    l.bald = true;
-    paintPerson(s.p, l, s.cx, s.ground);
-    // Shackles at the wrists and a chain down to the floor.
-    Vec2 hands{s.cx, s.ground - 220 * 0.8f + 220 * 0.26f + 220 * 0.26f};
-    for (int side = -1; side <= 1; side += 2)
-        s.p.metal(
-            [&](Vec2 q) {
-                return std::fabs(sdBox(q, hands + Vec2{side * 8.0f, 0}, 8, 6, 3)) - 2;
-            },
-            2, kIron * 1.3f);
-    for (int i = 0; i < 7; ++i) {
-        Vec2 link = hands + Vec2{20.0f + i * 8, 8.0f + i * 6};
-        s.p.metal([&](Vec2 q) { return std::fabs(sdEllipse(q, link, 5, 3.5f)) - 1.3f; }, 1.5f, kIron * 1.2f);
+    const PersonPoints at = paintPerson(s.p, l, s.cx, s.ground);
+    // Shackles at the wrists and a chain from them down to a ring in the floor.
+    for (Vec2 wrist : {at.handL, at.handR})
+        s.p.metal([&](Vec2 q) { return std::fabs(sdBox(q, wrist + Vec2{0, -5}, 7, 5, 2.5f)) - 2; }, 2, kIron * 1.3f);
+    const Vec2 from = (at.handL + at.handR) * 0.5f + Vec2{0, 2}, ring{s.cx + 70, s.ground - 8};
+    for (int i = 0; i <= 10; ++i) {
+        float t = i / 10.0f;
+        Vec2 link = from + (ring - from) * t + Vec2{0, 26 * std::sin(t * 3.14159f)};
+        s.p.metal([&](Vec2 q) { return std::fabs(sdEllipse(q, link, i % 2 ? 4.5f : 3, i % 2 ? 3 : 4.5f)) - 1.3f; },
+                  1.5f, kIron * 1.2f);
     }
+    s.p.metal([&](Vec2 q) { return std::fabs(sdEllipse(q, ring, 9, 4)) - 2; }, 2, kIron);
     return s.canvas;
 }
 
@@ -135,11 +141,15 @@ Canvas librarian() {
     l.beardColour = rgb8(240, 240, 240);
     l.glasses = true;
     l.offHand = Weapon::Lamp;
+    l.wideSleeves = true;
     // Stooped from a life over books: narrow shoulders, head forward.
     l.shoulders = 0.82f;
     l.lean = 0.03f;
     l.headDrop = 0.012f;
-    l.bald = true;
+    l.hairStyle = Hair::Bald;
+    l.age = 0.9f;
+    l.expression = Expression::Kind;
+    l.headScale = 1.1f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -158,14 +168,16 @@ Canvas gardener() {
     l.apronColour = rgb8(70, 120, 60);
     l.legs = rgb8(110, 90, 60);
     l.weapon = Weapon::Rake;
-    // Short and broad, bent a little over his rake, a hand on his hip.
+    // Short and broad, leaning on his rake with both hands.
     l.bulk = 1.12f;
     l.hips = 1.15f;
     l.legLength = 0.9f;
     l.headScale = 1.08f;
-    l.lean = -0.025f;
-    l.handOnHip = true;
+    l.lean = -0.03f;
     l.sash = rgb8(150, 60, 40);
+    l.age = 0.8f;
+    l.expression = Expression::Kind;
+    l.moustache = true;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -178,32 +190,27 @@ Canvas maid() {
     l.bulk = 0.85f;
     l.skin = rgb8(240, 210, 190);
     l.hair = rgb8(90, 50, 30);
-    l.longHair = true;
+    l.hairStyle = Hair::Long;
     l.robe = true;
     l.robeColour = rgb8(36, 34, 40);
     l.torso = rgb8(34, 32, 38);
     l.apron = true;
+    l.apronColour = rgb8(246, 246, 242);
+    l.collar = rgb8(250, 250, 250);
     l.headgear = Headgear::Cap;
     l.headColour = rgb8(250, 250, 250);
     l.handsTogether = true;
     l.eyeColour = rgb8(70, 100, 60);
+    l.female = true;
+    l.age = 0.15f;
+    l.expression = Expression::Frightened;
     // Slight and young, shrinking back: her head bowed, her hair in a knot.
     l.shoulders = 0.82f;
-    l.headScale = 1.06f;
+    l.headScale = 1.15f;
     l.headDrop = 0.01f;
     l.lean = -0.02f;
-    l.longHair = false;
-    l.bun = true;
+    l.hairStyle = Hair::Bun;
     paintPerson(s.p, l, s.cx, s.ground);
-    // A white apron over the long dress.
-    s.p.shape(
-        [&](Vec2 q) {
-            return sdPolygon(q, {{s.cx - 22, s.ground - 120},
-                                 {s.cx + 22, s.ground - 120},
-                                 {s.cx + 34, s.ground - 20},
-                                 {s.cx - 34, s.ground - 20}});
-        },
-        6, rgb8(244, 244, 240));
     return s.canvas;
 }
 
@@ -230,6 +237,9 @@ Canvas fallenFighter() {
     l.headDrop = 0.055f;
     l.eyesClosed = true;
     l.armsLimp = true;
+    l.age = 0.2f;
+    l.hairStyle = Hair::Tousled;
+    l.headScale = 1.1f;
     paintPerson(p, l, s.cx, s.ground);
     // A dark stain spreading on his jerkin, and his sword on the floor.
     p.flat([&](Vec2 q) { return sdEllipse(q, {s.cx + 12, s.ground - 92}, 12, 9); }, rgb8(90, 24, 22), 0.75f);
@@ -302,36 +312,89 @@ Canvas tyrantThrone() {
     l.boots = rgb8(200, 150, 50);
     l.cape = rgb8(22, 18, 24);
     l.eyeColour = rgb8(130, 150, 170);
-    l.raisedArm = true;  // a fist raised to the chin
+    l.chinOnFist = true;
+    l.hairStyle = Hair::Swept;
+    l.expression = Expression::Cold;
+    l.age = 0.45f;
     paintPerson(s.p, l, s.cx, s.ground - 30);
     return s.canvas;
 }
 
 // ---- things ---------------------------------------------------------------------------------
 
-void paintChest(Painter& p, float cx, float G, bool open) {
-    const float w = 90, boxTop = G - 80;
+// What an opened chest shows inside: nothing (a neutral open chest for any
+// gift), a heap of gold, or an iron key.
+enum class ChestHolds { Closed, Nothing, Gold, Key };
+
+void paintChest(Painter& p, float cx, float G, ChestHolds holds) {
+    const float w = 90, boxTop = G - 80, back = boxTop - 16;
+    const bool open = holds != ChestHolds::Closed;
+    if (open) {
+        // The lid thrown back: its inner face, darker wood with iron bands.
+        auto lid = [&](Vec2 q) {
+            return sdPolygon(
+                q, {{cx - w + 2, back}, {cx + w - 2, back}, {cx + w + 6, back - 64}, {cx - w - 6, back - 64}});
+        };
+        p.shapeWith(lid, 10, [&](Vec2 q) { return woodGrain(q, kWood * 0.62f, false); });
+        for (float x : {-0.7f, 0.7f})
+            p.metal([&](Vec2 q) { return std::max(std::fabs(q.x - cx - x * (w + 2)) - 8, lid(q)); }, 4, kIron * 0.85f);
+        // The open top seen from above: the back wall lit, the depth in shadow.
+        p.flat(
+            [&](Vec2 q) {
+                return sdPolygon(q, {{cx - w, boxTop}, {cx + w, boxTop}, {cx + w - 4, back}, {cx - w + 4, back}});
+            },
+            rgb8(14, 9, 6));
+        p.flat(
+            [&](Vec2 q) {
+                return sdPolygon(
+                    q, {{cx - w + 10, back + 7}, {cx + w - 10, back + 7}, {cx + w - 6, back}, {cx - w + 6, back}});
+            },
+            kWood * 0.35f);
+    }
+    if (holds == ChestHolds::Gold) {
+        // Coins heaped above the rim, shining.
+        p.glow({cx, boxTop - 30}, 120, rgb8(255, 210, 90), 0.6f);
+        p.metal(
+            [&](Vec2 q) {
+                return std::max(sdEllipse(q, {cx, boxTop + 2}, w - 8, 26), q.y - boxTop - 1);
+            },
+            12, rgb8(214, 164, 60));
+        Dice d(31);
+        for (int i = 0; i < 22; ++i) {
+            float x = d.range(-0.9f, 0.9f), top = 24 * std::sqrt(std::max(0.0f, 1 - x * x));
+            Vec2 coin{cx + x * (w - 12), boxTop + 1 - d.range(0.1f, 1.0f) * top};
+            p.metal([=](Vec2 q) { return sdEllipse(q, coin, 8, 4.5f); }, 3, rgb8(250, 206, 90));
+            p.flat([=](Vec2 q) { return std::fabs(sdEllipse(q, coin, 5, 2.5f)) - 0.6f; }, rgb8(170, 120, 40), 0.7f);
+        }
+        for (int i = 0; i < 5; ++i)
+            p.glow({cx - 50 + i * 25.0f, boxTop - 30 - (i % 3) * 16.0f}, 7, rgb8(255, 244, 190), 0.9f);
+    }
+    if (holds == ChestHolds::Key) {
+        // A big iron key propped across the open top, its bow raised on the
+        // left, its bit sticking up on the right: it must read at a glance.
+        const Vec2 bow{cx - 46, back - 20}, tip{cx + 46, boxTop - 8};
+        const Vec2 dir = (tip - bow) * (1 / length(tip - bow)), up{dir.y, -dir.x};
+        const Rgb iron = rgb8(150, 152, 162);
+        p.glow((bow + tip) * 0.5f, 70, rgb8(190, 200, 230), 0.2f);
+        p.metal([&](Vec2 q) { return std::fabs(sdCircle(q, bow, 13)) - 4.5f; }, 4, iron);
+        p.metal([&](Vec2 q) { return sdCapsule(q, bow + dir * 16.0f, tip, 4.2f, 4.2f); }, 4, iron);
+        p.metal(
+            [&](Vec2 q) { return sdCapsule(q, bow + dir * 18.0f - up * 6.0f, bow + dir * 18.0f + up * 6.0f, 3, 3); }, 3,
+            iron * 0.9f);
+        for (float t : {2.0f, 13.0f})
+            p.metal(
+                [&, t](Vec2 q) {
+                    Vec2 at = tip - dir * t;
+                    return sdBox(q, at + up * 9.0f, 4.5f, 9.5f, 1.5f);
+                },
+                3, iron * 0.95f);
+    }
     p.shapeWith(
         [&](Vec2 q) {
             return sdBox(q, {cx, G - 40}, w, 40, 4);
         },
         10, [&](Vec2 q) { return woodGrain(q, kWood, false); });
-    if (open) {
-        p.glow({cx, boxTop - 30}, 120, rgb8(255, 210, 90), 0.7f);
-        p.shapeWith(
-            [&](Vec2 q) {
-                return sdPolygon(
-                    q, {{cx - w, boxTop}, {cx + w, boxTop}, {cx + w + 6, boxTop - 66}, {cx - w - 6, boxTop - 66}});
-            },
-            10, [&](Vec2 q) { return woodGrain(q, kWood * 0.7f, false); });
-        p.flat([&](Vec2 q) { return sdBox(q, {cx, boxTop + 6}, w - 8, 8, 3); }, rgb8(255, 220, 120));
-        for (int i = 0; i < 7; ++i) {
-            Vec2 coin{cx - 60 + i * 20.0f, boxTop + 2 - (i % 2) * 6.0f};
-            p.metal([=](Vec2 q) { return sdEllipse(q, coin, 9, 5); }, 3, rgb8(250, 200, 80));
-        }
-        for (int i = 0; i < 6; ++i)
-            p.glow({cx - 50 + i * 20.0f, boxTop - 40 - (i % 3) * 22.0f}, 8, rgb8(255, 240, 180), 0.9f);
-    } else {
+    if (!open) {
         p.shapeWith(
             [&](Vec2 q) {
                 return std::max(sdEllipse(q, {cx, boxTop + 4}, w, 40), q.y - boxTop);
@@ -356,10 +419,10 @@ void paintChest(Painter& p, float cx, float G, bool open) {
         rgb8(30, 20, 10));
 }
 
-Canvas chest(bool open) {
+Canvas chest(ChestHolds holds) {
     Stage s;
     s.shadow(100);
-    paintChest(s.p, s.cx, s.ground, open);
+    paintChest(s.p, s.cx, s.ground, holds);
     return s.canvas;
 }
 
@@ -483,10 +546,11 @@ Canvas ironGrate() {
     return s.canvas;
 }
 
-Canvas lever() {
+// The lever up (as found) or pulled down, on its rusty iron mount: only the
+// lever, the corridor's wall is behind.
+Canvas lever(bool down) {
     Stage s;
     Painter& p = s.p;
-    // Only the lever and its rusty iron mount: the corridor's wall is behind.
     Vec2 base{s.cx, s.ground - 90};
     p.shapeWith(
         [&](Vec2 q) {
@@ -502,18 +566,17 @@ Canvas lever() {
             p.metal([=](Vec2 q) { return sdCircle(q, base + Vec2{i * 32.0f, 4 + j * 50.0f}, 3.5f); }, 3, kIron * 1.4f);
     p.metal([&](Vec2 q) { return sdBox(q, base, 26, 40, 6); }, 8, kIron);
     p.flat([&](Vec2 q) { return sdBox(q, base, 5, 30, 2); }, rgb8(10, 10, 12));
-    p.metal(
-        [&](Vec2 q) {
-            return sdCapsule(q, base + Vec2{0, -20}, base + Vec2{24, -96}, 5, 4);
-        },
-        4, rgb8(140, 140, 150));
-    p.shape(
-        [&](Vec2 q) {
-            return sdCapsule(q, base + Vec2{18, -80}, base + Vec2{28, -110}, 9, 9);
-        },
-        8, rgb8(120, 40, 30));
+    // Up, the handle leaves the top of the slot; pulled down, its foot is at
+    // the bottom and the grip hangs low before the mount, nearer the viewer.
+    const Vec2 foot = base + Vec2{0, down ? 22.0f : -20.0f};
+    const Vec2 shaftEnd = base + (down ? Vec2{26, 66} : Vec2{24, -96});
+    const Vec2 grip0 = base + (down ? Vec2{22, 56} : Vec2{18, -80}),
+               grip1 = base + (down ? Vec2{32, 82} : Vec2{28, -110});
     for (int i = -1; i <= 1; i += 2)
         p.metal([&, i](Vec2 q) { return sdCircle(q, base + Vec2{i * 16.0f, 30}, 4); }, 3, kIron * 1.4f);
+    p.metal([&](Vec2 q) { return sdCircle(q, foot, 7); }, 4, kIron * 1.3f);
+    p.metal([&](Vec2 q) { return sdCapsule(q, foot, shaftEnd, 5, down ? 4.5f : 4); }, 4, rgb8(140, 140, 150));
+    p.shape([&](Vec2 q) { return sdCapsule(q, grip0, grip1, 9, 9.5f); }, 8, rgb8(120, 40, 30));
     return s.canvas;
 }
 
@@ -530,9 +593,12 @@ Canvas statue() {
     l.torso = stone;
     l.skin = stone * 1.05f;
     l.hair = stone * 0.95f;
-    l.longHair = true;
+    l.hairStyle = Hair::Long;
     l.handsTogether = true;
     l.eyeColour = stone * 0.6f;
+    l.female = true;
+    l.eyesClosed = true;
+    l.expression = Expression::Kind;
     paintPerson(p, l, s.cx, s.ground - 44);
     // Weathering: lichen and stains.
     Canvas& c = s.canvas;
@@ -808,12 +874,15 @@ const std::map<std::string, std::function<Canvas()>>& catalogue() {
         {"maid", maid},
         {"fallen_fighter", fallenFighter},
         {"tyrant_throne", tyrantThrone},
-        {"chest", [] { return chest(false); }},
-        {"chest_open", [] { return chest(true); }},
+        {"chest", [] { return chest(ChestHolds::Closed); }},
+        {"chest_open", [] { return chest(ChestHolds::Nothing); }},
+        {"chest_gold", [] { return chest(ChestHolds::Gold); }},
+        {"chest_key", [] { return chest(ChestHolds::Key); }},
         {"fountain", fountain},
         {"locked_door", [] { return door(false); }},
         {"open_door", [] { return door(true); }},
-        {"lever", lever},
+        {"lever", [] { return lever(false); }},
+        {"lever_down", [] { return lever(true); }},
         {"iron_grate", ironGrate},
         {"statue", statue},
         {"altar", altar},
