@@ -125,6 +125,7 @@ struct PersonLook {
     float legLength = 1.0f;  // height of the hips: long legs or a long body
     float stance = 1.0f;     // how far apart the feet stand
     float lean = 0.0f;       // the upper body leans to the viewer's right (+), in heights
+    float kneeBend = 0.0f;   // standing with bent knees, ready to spring, in heights
     float headDrop = 0.0f;   // the head sunk onto the chest, in heights (sleep, death)
     bool handOnHip = false;  // the off hand rests on the hip, elbow out
     bool armsLimp = false;   // a sitting body's hands lie on the floor beside it

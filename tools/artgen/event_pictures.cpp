@@ -85,6 +85,7 @@ Canvas scout() {
     l.headScale = 1.1f;
     l.stance = 1.45f;
     l.lean = 0.035f;
+    l.kneeBend = 0.045f;
     l.scarf = rgb8(60, 110, 60);
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;

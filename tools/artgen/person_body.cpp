@@ -235,7 +235,7 @@ PersonPoints paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
     const float drop = L.pose == Pose::Crouching ? H * 0.17f
                        : L.pose == Pose::Sitting ? H * 0.26f
                        : floorSit                ? H * 0.41f
-                                                 : 0;
+                                                 : L.kneeBend * H;
     const float headRy = H * 0.086f * L.headScale, headRx = H * 0.072f * L.headScale;
     // The upper body may lean; the hips and legs stay over cx.
     const float ux = cx + L.lean * H;
@@ -243,7 +243,7 @@ PersonPoints paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
     // The shoulders sit a neck below the head, whatever its size.
     const float shoulderY = G - H + 2 * H * 0.086f * L.headScale + H * 0.028f + drop;
     const float hipY =
-        floorSit ? G - H * 0.06f : G - H * 0.47f * L.legLength + (L.pose == Pose::Standing ? 0 : drop * 0.9f);
+        floorSit ? G - H * 0.06f : G - H * 0.47f * L.legLength + (L.pose == Pose::Standing ? drop : drop * 0.9f);
     const float sw = H * 0.15f * b * L.shoulders, hw = H * 0.105f * b * L.hips;
     const Rgb armColour = has(L.arms) ? L.arms : L.torso;
     const Rgb handColour = L.torsoMetal ? L.torso * 0.9f : L.skin;
@@ -273,9 +273,10 @@ PersonPoints paintPerson(Painter& p, const PersonLook& L, float cx, float G) {
     const Vec2 hipL{cx - hw * 0.5f, hipY}, hipR{cx + hw * 0.5f, hipY};
     Vec2 kneeL, kneeR, footL, footR;
     if (L.pose == Pose::Standing) {
-        const float kneeY = G - H * 0.25f * L.legLength;
-        kneeL = {cx - hw * (0.37f + 0.25f * L.stance), kneeY};
-        kneeR = {cx + hw * (0.37f + 0.25f * L.stance), kneeY};
+        // Bent knees (ready to spring) go out to the sides as the hips sink.
+        const float kneeY = G - H * 0.25f * L.legLength + L.kneeBend * H * 0.3f;
+        kneeL = {cx - hw * (0.37f + 0.25f * L.stance) - L.kneeBend * H * 0.7f, kneeY};
+        kneeR = {cx + hw * (0.37f + 0.25f * L.stance) + L.kneeBend * H * 0.7f, kneeY};
         footL = {cx - hw * 0.75f * L.stance, G - H * 0.03f};
         footR = {cx + hw * 0.75f * L.stance, G - H * 0.03f};
     } else if (L.pose == Pose::Crouching) {

@@ -60,8 +60,8 @@ Mood moodOf(Expression e) {
             m.eyeOpen = 0.85f, m.browIn = 0.12f, m.browOut = -0.03f, m.browArch = 0, m.mouthBend = 0.05f;
             break;
         case Expression::Kind:
-            m.eyeOpen = 0.8f, m.lowerLid = 0.35f, m.browIn = -0.04f, m.browArch = 0.06f;
-            m.mouthBend = -0.08f;
+            m.eyeOpen = 0.85f, m.lowerLid = 0.25f, m.browIn = -0.05f, m.browArch = 0.06f;
+            m.mouthBend = -0.12f;
             break;
         case Expression::Angry:
             m.eyeOpen = 0.95f, m.iris = 0.5f, m.browIn = 0.18f, m.browOut = -0.08f, m.browArch = 0;
@@ -273,7 +273,9 @@ void paintEyes(HeadPainter& h, const PersonLook& L, const Mood& m, float ey) {
 void paintBrows(HeadPainter& h, const PersonLook& L, const Mood& m, float ey) {
     const HeadFrame& f = h.f;
     const float r = f.rx * (L.female ? 0.045f : 0.075f);
-    const Rgb colour = L.hairStyle == Hair::Bald && L.age < 0.7f ? L.skin * 0.5f : L.hair * 0.8f;
+    // Brows darker than the hair, so pale or grey ones still show on the skin.
+    const Rgb colour =
+        L.hairStyle == Hair::Bald && L.age < 0.7f ? L.skin * 0.5f : mix(L.hair * 0.8f, L.skin * 0.35f, 0.45f);
     const float base = ey - f.ry * (0.14f * m.eyeOpen + 0.2f) + f.ry * m.browLift;
     for (int side = -1; side <= 1; side += 2) {
         float one = side > 0 ? m.browOneSide : 0;
@@ -400,8 +402,8 @@ void paintFace(HeadPainter& h, const PersonLook& L) {
     if (L.moustache)
         h.solid(
             [=](Vec2 q) {
-                return std::min(sdCapsule(q, f.P(-0.04f, 0.52f), f.P(-0.36f, 0.56f), f.rx * 0.1f, f.rx * 0.05f),
-                                sdCapsule(q, f.P(0.04f, 0.52f), f.P(0.36f, 0.56f), f.rx * 0.1f, f.rx * 0.05f));
+                return std::min(sdCapsule(q, f.P(-0.04f, 0.5f), f.P(-0.34f, 0.54f), f.rx * 0.07f, f.rx * 0.04f),
+                                sdCapsule(q, f.P(0.04f, 0.5f), f.P(0.34f, 0.54f), f.rx * 0.07f, f.rx * 0.04f));
             },
             f.rx * 0.08f, L.beardColour);
     if (L.beard)
