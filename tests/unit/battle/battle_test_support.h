@@ -7,10 +7,9 @@
 #include "dungeon/encounter_pick.h"
 #include "dungeon/event_script.h"
 #include "dungeon/floor_map.h"
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/scenes.h"
-#include "frame/tables.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "shared/tables.h"
 #include "kit/probe.h"
 #include "support/fresh_game.h"
 

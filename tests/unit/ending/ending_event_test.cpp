@@ -3,7 +3,7 @@
 
 #include "dungeon/event_script.h"
 #include "ending/ending_script.h"
-#include "frame/sound.h"
+#include "shared/sound.h"
 #include "kit/kit.h"
 
 namespace {
