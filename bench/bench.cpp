@@ -24,11 +24,12 @@
 //    machine does not change. Only a sample of the replay is counted (one
 //    stretch of frames in six, and the ending's start): counting every frame
 //    would take minutes.
-#include "frame/game_data.h"
-#include "frame/game_loop.h"
-#include "frame/hero.h"
-#include "frame/scenes.h"
-#include "frame/tables.h"
+#include "shared/game_data.h"
+#include "program/game_loop.h"
+#include "shared/hero.h"
+#include "shared/scene_change.h"
+#include "program/scene_table.h"
+#include "shared/tables.h"
 #include "kit/diagnostics.h"
 #include "kit/font_lookup.h"
 #include "kit/kit.h"

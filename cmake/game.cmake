@@ -30,7 +30,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/game_version.cmake)
 
 get_filename_component(MORVAINE_REPO ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 # The game's folders under src/, ground first: every build compiles these.
-set(MORVAINE_GAME_FOLDERS frame front town dungeon battle ending)
+set(MORVAINE_GAME_FOLDERS shared front town dungeon battle ending program)
 
 option(MORVAINE_WERROR "Treat compiler warnings as errors" OFF)
 add_library(morvaine_warnings INTERFACE)

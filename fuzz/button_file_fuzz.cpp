@@ -2,8 +2,9 @@
 // exactly one of the ten, and the settings screen can show it.
 #include "fuzz_support.h"
 
-#include "frame/input.h"
-#include "frame/scenes.h"
+#include "shared/input.h"
+#include "front/pad_settings.h"
+#include "shared/button_config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::freshGame(data, size);

@@ -1,8 +1,8 @@
 // The ending script, run by scene 22 page by page until the spell follows.
 #include "fuzz_support.h"
 
-#include "frame/hero.h"
-#include "frame/scenes.h"
+#include "shared/hero.h"
+#include "shared/scene_change.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "dungeon/cell_phases.h"
 #include "dungeon/event_script.h"
 #include "dungeon/floor_map.h"
-#include "frame/hero.h"
-#include "frame/scenes.h"
+#include "shared/hero.h"
+#include "shared/scene_change.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "fuzz_support.h"
 
 #include "dungeon/floor_map.h"
-#include "frame/hero.h"
-#include "frame/scenes.h"
+#include "shared/hero.h"
+#include "shared/scene_change.h"
 
 namespace {
 

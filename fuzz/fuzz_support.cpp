@@ -2,12 +2,13 @@
 
 #include "battle/battle_state.h"
 #include "dungeon/event_script.h"
+#include "shared/scene_change.h"
+#include "program/scene_table.h"
 #include "dungeon/floor_map.h"
-#include "frame/hero.h"
-#include "frame/game_loop.h"
-#include "frame/scenes.h"
-#include "frame/state_reset.h"
-#include "frame/tables.h"
+#include "shared/hero.h"
+#include "program/game_loop.h"
+#include "program/state_reset.h"
+#include "shared/tables.h"
 #include "kit/probe.h"
 
 #include <cstdio>

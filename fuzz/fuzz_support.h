@@ -3,7 +3,7 @@
 // globals back at their start on the probe back end.
 #pragma once
 
-#include "frame/game_data.h"
+#include "shared/game_data.h"
 #include "kit/kit.h"
 
 #include <cstddef>

@@ -5,9 +5,11 @@
 // looked up the way the game looks it up.
 #include "fuzz_support.h"
 
-#include "frame/hero.h"
-#include "frame/save_file.h"
-#include "frame/scenes.h"
+#include "shared/hero.h"
+#include "shared/save_file.h"
+#include "shared/scene_change.h"
+#include "front/continue_list.h"
+#include "program/scene_table.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "fuzz_support.h"
 
 #include "ending/inheritance_spell.h"
-#include "frame/hero.h"
+#include "shared/hero.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const DecodedSpell decoded = readSpell(fuzzing::asString(data, size));

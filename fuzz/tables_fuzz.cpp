@@ -5,12 +5,12 @@
 
 #include "battle/battle_state.h"
 #include "dungeon/floor_map.h"
-#include "frame/scenes.h"
-#include "frame/hero.h"
+#include "shared/scene_change.h"
+#include "shared/hero.h"
 #include "dungeon/encounter_pick.h"
-#include "frame/shared_draw.h"
-#include "frame/sound.h"
-#include "frame/tables.h"
+#include "shared/shared_draw.h"
+#include "shared/sound.h"
+#include "shared/tables.h"
 
 #include <array>
 

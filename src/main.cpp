@@ -1,8 +1,8 @@
 // Command line, choice of the kit's back end, and the game.
 #include "ending/read_spell_command.h"
-#include "frame/command_line.h"
-#include "frame/game_loop.h"
-#include "frame/state_dump.h"
+#include "program/command_line.h"
+#include "program/game_loop.h"
+#include "program/state_dump.h"
 #include "kit/kit.h"
 
 #include <cstdio>

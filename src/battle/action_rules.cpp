@@ -1,6 +1,6 @@
 #include "battle/action_rules.h"
 
-#include "frame/sound.h"
+#include "shared/sound.h"
 
 #include <algorithm>
 #include <cstdarg>

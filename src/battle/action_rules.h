@@ -14,8 +14,8 @@
 // kept inside their pools.
 #pragma once
 
-#include "frame/hero.h"
-#include "frame/tables.h"
+#include "shared/hero.h"
+#include "shared/tables.h"
 #include "kit/kit.h"
 
 #include <array>

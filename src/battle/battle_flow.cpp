@@ -5,17 +5,20 @@
 #include "battle/action_rules.h"
 #include "battle/battle_actions.h"
 #include "battle/battle_phases.h"
+#include "battle/battle_screen.h"
 #include "battle/battle_state.h"
 #include "dungeon/cell_phases.h"
 #include "dungeon/event_script.h"
 #include "dungeon/floor_map.h"
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/input.h"
-#include "frame/scenes.h"
-#include "frame/shared_draw.h"
-#include "frame/sound.h"
-#include "frame/tables.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "shared/input.h"
+#include "shared/scene_change.h"
+#include "battle/battle_flow.h"
+#include "shared/shared_draw.h"
+#include "shared/sound.h"
+#include "shared/tables.h"
+#include "shared/table_fields.h"
 
 #include <array>
 
@@ -325,5 +328,7 @@ bool update() {
     if (pressed(kPadCancel)) cancel();
     return true;
 }
+
+void draw() { drawBattleScreen(); }
 
 }  // namespace battle

@@ -20,6 +20,3 @@ void defeatDecision();
 // The item number carried in inventory slot `slot`; 0 for an empty slot or a
 // slot outside the inventory.
 int itemInSlot(int slot);
-
-// The command window, the item list or the spell list, by phase.
-void drawBattleCommands();

@@ -4,12 +4,12 @@
 #include "battle/battle_phases.h"
 #include "battle/battle_state.h"
 #include "battle/reward_rules.h"
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/input.h"
-#include "frame/shared_draw.h"
-#include "frame/sound.h"
-#include "frame/tables.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "shared/input.h"
+#include "shared/shared_draw.h"
+#include "shared/sound.h"
+#include "shared/tables.h"
 
 namespace {
 

@@ -1,13 +1,15 @@
 // Scene 20's screen: the dungeon view with the monster standing in it, the
 // status panel, the report lines, and the command window or a list by phase.
+#include "battle/battle_screen.h"
+
 #include "battle/battle_phases.h"
 #include "battle/battle_state.h"
 #include "dungeon/view.h"
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/scenes.h"
-#include "frame/shared_draw.h"
-#include "frame/tables.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "shared/scene_change.h"
+#include "shared/shared_draw.h"
+#include "shared/tables.h"
 
 #include <array>
 
@@ -102,9 +104,7 @@ void drawBattleCommands() {
     }
 }
 
-namespace battle {
-
-void draw() {
+void drawBattleScreen() {
     drawDungeonScreenBase();
     drawView();
     drawBattleCommands();
@@ -112,5 +112,3 @@ void draw() {
     if (!monsterDefeated() && game.scene == kSceneBattle) drawPictureOnViewFloor(game.scenePicture);
     if (!choosing()) kit::drawPicture(kWaitMarkerX, kWaitMarkerY, game.waitMarker);
 }
-
-}  // namespace battle

@@ -1,8 +1,8 @@
 // The monster of the current battle and the battle's own variables.
 #pragma once
 
-#include "frame/game_data.h"
-#include "frame/tables.h"
+#include "shared/game_data.h"
+#include "shared/tables.h"
 
 #include <cstdint>
 

@@ -4,14 +4,14 @@
 #include "battle/battle_phases.h"
 #include "battle/battle_state.h"
 #include "dungeon/event_script.h"
-#include "frame/game_data.h"
-#include "frame/error_box.h"
-#include "frame/hero.h"
-#include "frame/input.h"
-#include "frame/save_file.h"
-#include "frame/scenes.h"
-#include "frame/shared_draw.h"
-#include "frame/sound.h"
+#include "shared/game_data.h"
+#include "shared/error_box.h"
+#include "shared/hero.h"
+#include "shared/input.h"
+#include "shared/save_file.h"
+#include "shared/scene_change.h"
+#include "shared/shared_draw.h"
+#include "shared/sound.h"
 
 void defeatWork() {
     playBgmOnce(kMusicGameOver);

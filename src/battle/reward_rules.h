@@ -3,8 +3,8 @@
 #pragma once
 
 #include "battle/action_rules.h"
-#include "frame/hero.h"
-#include "frame/tables.h"
+#include "shared/hero.h"
+#include "shared/tables.h"
 
 #include <array>
 #include <cstdint>

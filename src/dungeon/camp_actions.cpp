@@ -1,12 +1,12 @@
 // What the items and spells of the camp menu do.
 #include "dungeon/camp_actions.h"
 
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/scenes.h"
-#include "frame/shared_draw.h"
-#include "frame/sound.h"
-#include "frame/tables.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "shared/scene_change.h"
+#include "shared/shared_draw.h"
+#include "shared/sound.h"
+#include "shared/tables.h"
 
 #include <algorithm>
 

@@ -2,14 +2,15 @@
 // important things.
 #include "dungeon/camp_actions.h"
 #include "dungeon/view.h"
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/input.h"
-#include "frame/save_file.h"
-#include "frame/scenes.h"
-#include "frame/shared_draw.h"
-#include "frame/sound.h"
-#include "frame/tables.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "shared/input.h"
+#include "shared/save_file.h"
+#include "shared/scene_change.h"
+#include "dungeon/camp_menu.h"
+#include "shared/shared_draw.h"
+#include "shared/sound.h"
+#include "shared/tables.h"
 
 #include <array>
 

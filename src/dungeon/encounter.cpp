@@ -5,12 +5,13 @@
 #include "dungeon/encounter_pick.h"
 #include "dungeon/floor_map.h"
 #include "dungeon/view.h"
-#include "frame/game_data.h"
-#include "frame/error_box.h"
-#include "frame/input.h"
-#include "frame/scenes.h"
-#include "frame/sound.h"
-#include "frame/tables.h"
+#include "shared/game_data.h"
+#include "shared/error_box.h"
+#include "shared/input.h"
+#include "shared/scene_change.h"
+#include "dungeon/encounter.h"
+#include "shared/sound.h"
+#include "shared/tables.h"
 
 #include <algorithm>
 

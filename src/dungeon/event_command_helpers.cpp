@@ -3,11 +3,12 @@
 #include "dungeon/event_commands.h"
 
 #include "dungeon/event_script.h"
-#include "frame/game_data.h"
-#include "frame/input.h"
-#include "frame/sound.h"
-#include "frame/tables.h"
+#include "shared/game_data.h"
+#include "shared/input.h"
+#include "shared/sound.h"
+#include "shared/tables.h"
 #include "kit/kit.h"
+#include "shared/table_fields.h"
 
 void loadScenePicture(const char* folder, const std::string& name) {
     releaseHandle(game.scenePicture);

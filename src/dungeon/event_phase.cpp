@@ -4,12 +4,12 @@
 
 #include "dungeon/event_commands.h"
 #include "dungeon/floor_map.h"
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/input.h"
-#include "frame/scenes.h"
-#include "frame/shared_draw.h"
-#include "frame/sound.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "shared/input.h"
+#include "shared/scene_change.h"
+#include "shared/shared_draw.h"
+#include "shared/sound.h"
 
 #include <cstdio>
 

@@ -4,8 +4,8 @@
 
 #include "dungeon/event_commands.h"
 #include "dungeon/floor_map.h"
-#include "frame/game_data.h"
-#include "frame/scenes.h"
+#include "shared/game_data.h"
+#include "shared/scene_change.h"
 #include "kit/kit.h"
 
 EventScriptState eventScript;

@@ -2,11 +2,12 @@
 // the encounter lists.
 #include "dungeon/floor_map.h"
 
-#include "frame/error_box.h"
-#include "frame/hero.h"
-#include "frame/shared_draw.h"
-#include "frame/sound.h"
-#include "frame/tables.h"
+#include "shared/error_box.h"
+#include "shared/hero.h"
+#include "shared/shared_draw.h"
+#include "shared/sound.h"
+#include "shared/tables.h"
+#include "shared/table_fields.h"
 
 #include <string>
 #include <vector>
@@ -149,8 +150,6 @@ void buildEncounterLists(int floor) {
 
 }  // namespace
 
-bool insideFloor(int x, int y) { return x >= 0 && x < kFloorSize && y >= 0 && y < kFloorSize; }
-
 int cellKindAt(int x, int y) { return insideFloor(x, y) ? floorMap.cellKind[y][x] : kCellWall; }
 
 int cellEventAt(int x, int y) { return insideFloor(x, y) ? floorMap.cellEvent[y][x] : 0; }
@@ -161,10 +160,6 @@ void stepToward(int facing, int& x, int& y) {
     x += kStepX[facing & 3];
     y += kStepY[facing & 3];
 }
-
-std::string floorFilePath(int floor) { return formatted("dungeon_map\\floor%d.csv", floor); }
-
-bool floorExists(int floor) { return floor >= 1 && kit::dataFileExists(floorFilePath(floor)); }
 
 bool loadFloor() {
     const int floor = heroPosition.floor;

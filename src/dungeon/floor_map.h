@@ -2,21 +2,12 @@
 #pragma once
 
 #include "kit/kit.h"
+#include "shared/floor_format.h"
 
 #include <array>
 #include <cstdint>
 
-inline constexpr int kFloorSize = 16;
 inline constexpr int kFloorFlagCount = 50;
-
-enum CellKind : int {
-    kCellOpen = 0,
-    kCellWall = 1,
-    kCellDoor = 2,
-    kCellStairsUp = 3,
-    kCellStairsDown = 4,
-    kCellExit = 5,
-};
 
 struct FloorMap {
     std::array<std::array<std::int32_t, kFloorSize>, kFloorSize> cellKind{};   // [y][x]
@@ -56,14 +47,9 @@ extern DungeonState dungeonState;
 int cellKindAt(int x, int y);
 // Event number at (x, y); 0 outside the grid.
 int cellEventAt(int x, int y);
-bool insideFloor(int x, int y);
 // One step in direction `facing` (0 north, 1 east, 2 south, 3 west).
 void stepToward(int facing, int& x, int& y);
 
-// The floor's file, "dungeon_map\floor%d.csv".
-std::string floorFilePath(int floor);
-// Whether the floor has a map to stand on: a number from 1 and its file present.
-bool floorExists(int floor);
 // Reads "dungeon_map\floor%d.csv" for heroPosition.floor and its pictures;
 // false after showing the failure box.
 bool loadFloor();

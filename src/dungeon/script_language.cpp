@@ -2,8 +2,9 @@
 #include "dungeon/script_language.h"
 
 #include "dungeon/floor_map.h"
-#include "frame/hero.h"
-#include "frame/tables.h"
+#include "shared/hero.h"
+#include "shared/tables.h"
+#include "shared/table_fields.h"
 
 #include <initializer_list>
 #include <limits>

@@ -2,9 +2,9 @@
 #include "dungeon/view.h"
 
 #include "dungeon/floor_map.h"
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/shared_draw.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "shared/shared_draw.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,11 +2,12 @@
 #include "dungeon/event_commands.h"
 #include "dungeon/event_script.h"
 #include "ending/ending_script.h"
-#include "frame/game_data.h"
-#include "frame/input.h"
-#include "frame/scenes.h"
-#include "frame/shared_draw.h"
-#include "frame/sound.h"
+#include "shared/game_data.h"
+#include "shared/input.h"
+#include "shared/scene_change.h"
+#include "ending/ending_event.h"
+#include "shared/shared_draw.h"
+#include "shared/sound.h"
 #include "kit/kit.h"
 
 namespace endingEvent {

@@ -7,7 +7,7 @@
 #include "dungeon/event_commands.h"
 #include "dungeon/event_script.h"
 #include "dungeon/script_language.h"
-#include "frame/scenes.h"
+#include "shared/scene_change.h"
 
 namespace {
 

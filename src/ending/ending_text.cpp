@@ -1,10 +1,11 @@
 // Scene 21: the ending text rolls slowly up a black screen, stops with its last
 // line at the bottom, and waits for any button.
-#include "frame/game_data.h"
-#include "frame/error_box.h"
-#include "frame/scenes.h"
-#include "frame/shared_draw.h"
-#include "frame/sound.h"
+#include "shared/game_data.h"
+#include "shared/error_box.h"
+#include "shared/scene_change.h"
+#include "ending/ending_text.h"
+#include "shared/shared_draw.h"
+#include "shared/sound.h"
 #include "kit/kit.h"
 
 namespace endingText {

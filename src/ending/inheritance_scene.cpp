@@ -1,9 +1,9 @@
 // Scene 23: the last screen. It shows the inheritance spell until the window
 // is closed; no button leads anywhere.
 #include "ending/inheritance_spell.h"
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/scenes.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "ending/inheritance_scene.h"
 #include "kit/kit.h"
 
 namespace inheritance {

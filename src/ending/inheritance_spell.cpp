@@ -10,7 +10,7 @@
 #include "ending/inheritance_spell.h"
 
 #include "front/name_grid.h"
-#include "frame/hero.h"
+#include "shared/hero.h"
 
 #include <array>
 

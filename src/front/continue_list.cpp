@@ -1,14 +1,15 @@
 // Scene 5: the four save slots with the hero's name and level, read from the
 // files every frame; choosing one loads it and enters the castle.
 #include "front/menu_frame.h"
-#include "frame/game_data.h"
-#include "frame/error_box.h"
-#include "frame/hero.h"
-#include "frame/input.h"
-#include "frame/save_file.h"
-#include "frame/scenes.h"
-#include "frame/shared_draw.h"
-#include "frame/sound.h"
+#include "shared/game_data.h"
+#include "shared/error_box.h"
+#include "shared/hero.h"
+#include "shared/input.h"
+#include "shared/save_file.h"
+#include "shared/scene_change.h"
+#include "front/continue_list.h"
+#include "shared/shared_draw.h"
+#include "shared/sound.h"
 #include "kit/kit.h"
 
 namespace {

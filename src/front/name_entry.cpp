@@ -1,11 +1,12 @@
 // Scene 4: naming the hero on the grid of kana and symbols, then a new game.
 // There is no way back to the title menu: cancel deletes instead.
 #include "front/name_grid.h"
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/input.h"
-#include "frame/scenes.h"
-#include "frame/sound.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "shared/input.h"
+#include "shared/scene_change.h"
+#include "front/name_entry.h"
+#include "shared/sound.h"
 #include "kit/kit.h"
 
 namespace {

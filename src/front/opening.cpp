@@ -1,9 +1,10 @@
 // Scene 2: the opening text rising from the bottom edge, one pixel per step
 // of more than 60 ms; once it has left the top, the title comes back.
-#include "frame/game_data.h"
-#include "frame/error_box.h"
-#include "frame/scenes.h"
-#include "frame/sound.h"
+#include "shared/game_data.h"
+#include "shared/error_box.h"
+#include "shared/scene_change.h"
+#include "front/opening.h"
+#include "shared/sound.h"
 #include "kit/kit.h"
 
 namespace {

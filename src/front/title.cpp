@@ -1,8 +1,9 @@
 // Scene 1: the title picture. It waits ten seconds for a button, then hands
 // over to the opening text; any button leads to the title menu.
-#include "frame/game_data.h"
-#include "frame/scenes.h"
-#include "frame/sound.h"
+#include "shared/game_data.h"
+#include "shared/scene_change.h"
+#include "front/title.h"
+#include "shared/sound.h"
 #include "kit/kit.h"
 
 namespace {

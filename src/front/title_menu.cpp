@@ -1,10 +1,11 @@
 // Scene 3: the title menu: a new game, the continue list, the gamepad settings.
 #include "front/menu_frame.h"
-#include "frame/game_data.h"
-#include "frame/input.h"
-#include "frame/save_file.h"
-#include "frame/scenes.h"
-#include "frame/sound.h"
+#include "shared/game_data.h"
+#include "shared/input.h"
+#include "shared/save_file.h"
+#include "shared/scene_change.h"
+#include "front/title_menu.h"
+#include "shared/sound.h"
 #include "kit/kit.h"
 
 #include <array>

@@ -1,4 +1,5 @@
-// What the hideout keeps from one of its entries to the next.
+// Scene 9, the resistance hideout, and what it keeps from one of its entries
+// to the next. The scene table (program/scene_table.h) runs the scene.
 #pragma once
 
 struct HideoutState {
@@ -7,3 +8,9 @@ struct HideoutState {
     bool leaderWaits = false;
 };
 extern HideoutState hideoutState;
+
+namespace hideout {
+bool enter();
+bool update();
+void draw();
+}  // namespace hideout

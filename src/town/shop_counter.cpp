@@ -2,12 +2,13 @@
 // serves all three shops; scenePhase says which.
 #include "town/shop_rules.h"
 #include "town/town_layout.h"
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/input.h"
-#include "frame/scenes.h"
-#include "frame/shared_draw.h"
-#include "frame/sound.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "shared/input.h"
+#include "shared/scene_change.h"
+#include "town/shop_counter.h"
+#include "shared/shared_draw.h"
+#include "shared/sound.h"
 #include "kit/kit.h"
 
 #include <array>

@@ -2,9 +2,9 @@
 #include "town/shop_prompt.h"
 
 #include "town/shop_rules.h"
-#include "frame/game_data.h"
-#include "frame/input.h"
-#include "frame/sound.h"
+#include "shared/game_data.h"
+#include "shared/input.h"
+#include "shared/sound.h"
 
 bool shopPromptAnsweredYes() {
     moveCursorUpDown(yesNoCursor, 2);

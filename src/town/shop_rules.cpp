@@ -1,8 +1,8 @@
 // What the shops offer and how a trade moves goods and gold.
 #include "town/shop_rules.h"
 
-#include "frame/hero.h"
-#include "frame/tables.h"
+#include "shared/hero.h"
+#include "shared/tables.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 // how a trade completes. No drawing and no input, so tests can call them.
 #pragma once
 
-#include "frame/tables.h"
+#include "shared/tables.h"
 
 #include <array>
 #include <cstdint>

@@ -1,12 +1,13 @@
 // Reading data files the way the game does. Splitting lines into fields or words
-// and reading numbers use the game's own helpers (frame/tables.h,
+// and reading numbers use the game's own helpers (shared/tables.h,
 // dungeon/event_script.h); only the line reader is the checker's own, since it
 // reads a folder named on the command line without starting the platform.
 #pragma once
 
 #include "dungeon/event_script.h"
-#include "frame/table_reader.h"
-#include "frame/tables.h"
+#include "shared/table_reader.h"
+#include "shared/tables.h"
+#include "shared/table_fields.h"
 
 #include <cstdint>
 #include <string>

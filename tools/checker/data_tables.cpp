@@ -1,6 +1,7 @@
 #include "data_tables.h"
 
 #include "data_lines.h"
+#include "shared/table_fields.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,8 +2,8 @@
 // each row came from so that later checks can point at it.
 #pragma once
 
-#include "frame/table_layouts.h"
-#include "frame/tables.h"
+#include "shared/table_layouts.h"
+#include "shared/tables.h"
 #include "report.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "floor_data.h"
 
 #include "data_lines.h"
+#include "shared/table_fields.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 #include "argument_checks.h"
 #include "data_lines.h"
 #include "dungeon/script_language.h"
-#include "frame/game_data.h"
+#include "shared/game_data.h"
 #include "table_checks.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The battle's deeds with fixed random numbers: damage, drain, status, boosts,
 // escapes, the price, and the monster's choice of move.
 #include "battle/action_rules.h"
-#include "frame/sound.h"
+#include "shared/sound.h"
 #include "kit/probe.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // prompt, and the defeat that reads the last save back.
 #include "battle/battle_state.h"
 #include "battle_test_support.h"
-#include "frame/input.h"
-#include "frame/save_file.h"
-#include "frame/sound.h"
+#include "shared/input.h"
+#include "shared/save_file.h"
+#include "shared/sound.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

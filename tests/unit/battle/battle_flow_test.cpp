@@ -2,8 +2,8 @@
 // the turn order, the hero's sleep, escapes and the way back.
 #include "battle/battle_state.h"
 #include "battle_test_support.h"
-#include "frame/input.h"
-#include "frame/sound.h"
+#include "shared/input.h"
+#include "shared/sound.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "battle/battle_state.h"
 #include "battle_test_support.h"
 
+#include "battle/battle_flow.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,7 +2,7 @@
 // the weighted list or the common list, and the battle waits for the jingle.
 #include "battle/battle_state.h"
 #include "battle_test_support.h"
-#include "frame/sound.h"
+#include "shared/sound.h"
 
 #include <gtest/gtest.h>
 

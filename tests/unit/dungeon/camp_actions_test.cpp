@@ -2,7 +2,7 @@
 #include "dungeon_test_support.h"
 
 #include "dungeon/camp_actions.h"
-#include "frame/scenes.h"
+#include "shared/scene_change.h"
 
 using namespace dungeontest;
 

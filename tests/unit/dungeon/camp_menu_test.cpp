@@ -1,10 +1,12 @@
 // Scene 14: the camp menu's pages, cursor and slots.
 #include "dungeon_test_support.h"
-#include "frame/shared_draw.h"
+#include "shared/shared_draw.h"
 
 #include "dungeon/camp_actions.h"
-#include "frame/save_file.h"
-#include "frame/scenes.h"
+#include "shared/save_file.h"
+#include "shared/scene_change.h"
+#include "dungeon/camp_menu.h"
+#include "program/scene_table.h"
 
 using namespace dungeontest;
 

@@ -1,7 +1,8 @@
 // Scene 15's prompt at the stairs and the castle exit.
 #include "dungeon_test_support.h"
 
-#include "frame/scenes.h"
+#include "shared/scene_change.h"
+#include "program/scene_table.h"
 
 using namespace dungeontest;
 

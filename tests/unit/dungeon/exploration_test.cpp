@@ -1,7 +1,8 @@
 // Scene 13: steps, turns, walls, doors, the cell check and the countdown.
 #include "dungeon_test_support.h"
 
-#include "frame/scenes.h"
+#include "shared/scene_change.h"
+#include "program/scene_table.h"
 
 using namespace dungeontest;
 

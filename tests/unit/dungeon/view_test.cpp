@@ -2,7 +2,8 @@
 #include "dungeon_test_support.h"
 
 #include "dungeon/view.h"
-#include "frame/scenes.h"
+#include "dungeon/exploration.h"
+#include "dungeon/cell_scene.h"
 
 using namespace dungeontest;
 using kit::probe::DrawCall;

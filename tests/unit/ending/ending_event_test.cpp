@@ -2,8 +2,9 @@
 #include "../events/event_cell.h"
 
 #include "dungeon/event_script.h"
+#include "ending/ending_event.h"
 #include "ending/ending_script.h"
-#include "frame/sound.h"
+#include "shared/sound.h"
 #include "kit/kit.h"
 
 namespace {

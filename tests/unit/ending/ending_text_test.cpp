@@ -1,7 +1,8 @@
 // Scene 21: the ending text rolls up to its last line and waits for a button.
 #include "../events/event_cell.h"
 
-#include "frame/sound.h"
+#include "ending/ending_text.h"
+#include "shared/sound.h"
 #include "kit/kit.h"
 
 namespace {

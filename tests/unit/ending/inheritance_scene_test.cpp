@@ -1,9 +1,11 @@
 // Scene 23: the spell is made once on entry and shown until the window closes.
 #include "support/fresh_game.h"
 #include "ending/inheritance_spell.h"
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/scenes.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "shared/scene_change.h"
+#include "ending/inheritance_scene.h"
+#include "program/scene_table.h"
 #include "kit/probe.h"
 
 #include <gtest/gtest.h>

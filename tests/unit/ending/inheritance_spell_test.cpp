@@ -1,7 +1,7 @@
 // The inheritance spell: what it carries, that it stays fixed, and reading it back.
 #include "ending/inheritance_spell.h"
 
-#include "frame/hero.h"
+#include "shared/hero.h"
 
 #include <gtest/gtest.h>
 

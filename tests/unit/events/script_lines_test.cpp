@@ -2,7 +2,8 @@
 #include "event_cell.h"
 
 #include "dungeon/event_commands.h"
-#include "frame/tables.h"
+#include "shared/tables.h"
+#include "shared/table_fields.h"
 
 namespace {
 

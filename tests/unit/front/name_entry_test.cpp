@@ -3,8 +3,8 @@
 #include "scene_driver.h"
 
 #include "front/name_grid.h"
-#include "frame/game_data.h"
-#include "frame/hero.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
 #include "kit/probe.h"
 
 #include <gtest/gtest.h>

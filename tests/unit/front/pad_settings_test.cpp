@@ -2,9 +2,9 @@
 // Escape, and the button file written at once.
 #include "scene_driver.h"
 
-#include "frame/game_data.h"
-#include "frame/input.h"
-#include "frame/pad_settings.h"
+#include "shared/game_data.h"
+#include "shared/input.h"
+#include "front/pad_settings.h"
 #include "kit/probe.h"
 
 #include <gtest/gtest.h>

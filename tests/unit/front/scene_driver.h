@@ -3,16 +3,18 @@
 // then let time pass.
 #pragma once
 
-#include "frame/game_data.h"
-#include "frame/game_loop.h"
-#include "frame/hero.h"
-#include "frame/input.h"
-#include "frame/scenes.h"
-#include "frame/sound.h"
-#include "frame/tables.h"
+#include "shared/game_data.h"
+#include "program/game_loop.h"
+#include "shared/hero.h"
+#include "shared/input.h"
+#include "shared/scene_change.h"
+#include "program/scene_table.h"
+#include "shared/sound.h"
+#include "shared/tables.h"
 #include "kit/probe.h"
 #include "support/fresh_game.h"
 #include "support/temp_folder.h"
+#include "shared/shared_pictures.h"
 
 #include <cstdint>
 #include <string>

@@ -2,9 +2,9 @@
 // save files.
 #include "scene_driver.h"
 
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/save_file.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "shared/save_file.h"
 #include "kit/probe.h"
 
 #include <gtest/gtest.h>

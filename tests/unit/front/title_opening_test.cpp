@@ -1,7 +1,7 @@
 // The title's ten-second wait and the opening's scroll, on the clock.
 #include "scene_driver.h"
 
-#include "frame/game_data.h"
+#include "shared/game_data.h"
 #include "kit/probe.h"
 
 #include <gtest/gtest.h>

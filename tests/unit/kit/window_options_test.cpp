@@ -1,6 +1,6 @@
 // The window's command-line options: scale, fullscreen, version, and where an
 // installed game finds its data.
-#include "frame/command_line.h"
+#include "program/command_line.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,10 @@
 #include "robust_support.h"
 
 #include "dungeon/event_script.h"
-#include "frame/game_loop.h"
-#include "frame/input.h"
-#include "frame/shared_draw.h"
+#include "program/game_loop.h"
+#include "shared/input.h"
+#include "shared/shared_draw.h"
+#include "shared/button_config.h"
 
 #include <gtest/gtest.h>
 

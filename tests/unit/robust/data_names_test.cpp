@@ -5,8 +5,8 @@
 
 #include "battle/battle_phases.h"
 #include "dungeon/encounter_pick.h"
-#include "frame/sound.h"
-#include "frame/tables.h"
+#include "shared/sound.h"
+#include "shared/tables.h"
 
 #include <gtest/gtest.h>
 

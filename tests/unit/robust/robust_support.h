@@ -3,11 +3,12 @@
 // test runner itself (a file size limit, a user who may not write).
 #pragma once
 
-#include "../frame/frame_test_support.h"
+#include "../shared/shared_test_support.h"
 
 #include "battle/battle_state.h"
 #include "dungeon/event_script.h"
-#include "frame/scenes.h"
+#include "shared/scene_change.h"
+#include "program/scene_table.h"
 #include "kit/probe.h"
 
 #include <functional>

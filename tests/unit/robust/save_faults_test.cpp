@@ -4,7 +4,8 @@
 #include "robust_support.h"
 
 #include "dungeon/camp_actions.h"
-#include "frame/save_file.h"
+#include "shared/save_file.h"
+#include "front/continue_list.h"
 #include "front/menu_frame.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // start finds it; then frames of the loop's own one-frame function.
 #pragma once
 
-#include "frame/game_loop.h"
-#include "frame/state_reset.h"
+#include "program/game_loop.h"
+#include "program/state_reset.h"
 #include "kit/probe.h"
 
 #include <cstdint>

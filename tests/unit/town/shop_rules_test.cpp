@@ -3,8 +3,8 @@
 #include "support/fresh_game.h"
 #include "town/shop_rules.h"
 
-#include "frame/hero.h"
-#include "frame/tables.h"
+#include "shared/hero.h"
+#include "shared/tables.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "../front/scene_driver.h"
 
 #include "town/shop_rules.h"
-#include "frame/game_data.h"
-#include "frame/hero.h"
-#include "frame/tables.h"
+#include "shared/game_data.h"
+#include "shared/hero.h"
+#include "shared/tables.h"
 #include "kit/probe.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,0 @@
-// The failure box every fatal data or set-up error is shown in.
-#include "frame/error_box.h"
-
-#include "kit/kit.h"
-
-void showError(const char* textSjis) { kit::messageBox("エラー!", textSjis); }
