@@ -380,7 +380,7 @@ ItemUse itemUse(const ItemDef& item, const ActionTable& actions) {
         const int effect = actionRow(actions, item.useAction).effect;
         return effect >= kEffectHarm && effect <= kEffectSeal ? ItemUse::Usable : ItemUse::NotNow;
     }
-    if (item.kind >= kKindWeapon && item.kind <= kKindShield) return ItemUse::NotNow;
+    if (isEquipment(item)) return ItemUse::NotNow;
     return ItemUse::Nothing;
 }
 

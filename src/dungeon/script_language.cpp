@@ -46,8 +46,8 @@ constexpr ScriptCommand kCommands[] = {
     condition("flflgif", Id::FloorFlagIf, kBranchFloorFlag, {Kind::FloorFlag}),
     condition("equipif", Id::EquipIf, kBranchEquipped, {Kind::EquipItem}),
     condition("itemif", Id::ItemIf, kBranchItem, {Kind::ItemOrNone}),
-    condition("tresureif", Id::TreasureIf, kBranchTreasure, {Kind::Treasure}),
-    condition("cfloorif", Id::DeepestFloorIf, kBranchDeepestFloor, {Kind::Floor}),
+    condition("tresureif", Id::TreasureIf, kBranchTreasure, {Kind::TreasureHeld}),
+    condition("cfloorif", Id::DeepestFloorIf, kBranchDeepestFloor, {Kind::FloorReached}),
     describe("flgon", Id::HeroFlagOn, {Kind::HeroFlag}),
     describe("flflgon", Id::FloorFlagOn, {Kind::FloorFlag}),
     describe("cfloor", Id::DeepestFloor, {Kind::Floor}),
@@ -87,7 +87,13 @@ ArgumentRange argumentRange(ArgumentKind kind) {
         case Kind::EquipItem: return {0, kItemRows - 1};
         // Treasure numbers name rows of the table of important things.
         case Kind::Treasure: return {0, kTreasureRows - 1};
+        // The carried list holds any 8-bit number (a save may bring one the
+        // table cannot name); a larger one is never among them.
+        case Kind::TreasureHeld: return {0, std::numeric_limits<decltype(HeroState::valuables)::value_type>::max()};
         case Kind::Floor: return {0, std::numeric_limits<decltype(HeroState::deepestFloor)>::max()};
+        // Compared with the floor as a number: every floor is at least any
+        // number below 1, and none reaches one beyond the floor's range.
+        case Kind::FloorReached: return {kAnyNumberLow, kAnyNumberHigh};
         case Kind::Music: return {0, kBgmRows - 1};
         case Kind::Sound: return {0, kSoundRows - 1};
         // Enemy 0 means "no enemy": a fight against it would be won before it began.

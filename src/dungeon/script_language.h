@@ -53,14 +53,16 @@ enum class ScriptCommandId {
 // bounds (`argumentRange`); what only the data can tell (the item is in the
 // item table, the warp lands on a floor cell) is the checker's business.
 enum class ArgumentKind {
-    Text,        // one word: a message line or a picture's file name
-    HeroFlag,    // a story flag of the hero
-    FloorFlag,   // a flag of the current floor
-    Item,        // an item to give
-    ItemOrNone,  // an item to look for among the carried ones; 0 always holds
-    EquipItem,   // an item to look for in its equipment slot
-    Treasure,    // an important thing
-    Floor,       // a floor number, compared with the deepest floor reached
+    Text,          // one word: a message line or a picture's file name
+    HeroFlag,      // a story flag of the hero
+    FloorFlag,     // a flag of the current floor
+    Item,          // an item to give
+    ItemOrNone,    // an item to look for among the carried ones; 0 always holds
+    EquipItem,     // an item to look for in its equipment slot
+    Treasure,      // an important thing to give
+    TreasureHeld,  // an important thing to look for among the carried ones
+    Floor,         // a floor number the deepest floor reached is raised to
+    FloorReached,  // a floor number the deepest floor reached is compared with
     Music,
     Sound,
     Enemy,

@@ -10,6 +10,7 @@
 #include "frame/hero.h"
 #include "frame/tables.h"
 #include "front/name_grid.h"
+#include "town/hideout.h"
 #include "town/shop_rules.h"
 
 void resetAllState() {
@@ -20,6 +21,7 @@ void resetAllState() {
     resetEventScript();
     resetBattle();
     encounterEnemy = 0;
+    hideoutState = {};
     shopStock.fill(0);
     yesNoCursor = 0;
     nameBuffer.clear();

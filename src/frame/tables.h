@@ -35,6 +35,9 @@ struct ItemDef {
     std::string description;
 };
 
+// Weapons, armour and shields are worn in their slot; tools are used.
+inline bool isEquipment(const ItemDef& item) { return item.kind >= kKindWeapon && item.kind <= kKindShield; }
+
 struct TreasureDef {
     std::string name;
     std::string description;

@@ -1,5 +1,6 @@
 // Scene 9: the resistance hideout, between two runs into the castle. Arriving
 // from anywhere but the shops heals the hero fully.
+#include "town/hideout.h"
 #include "town/shop_rules.h"
 #include "town/town_layout.h"
 #include "frame/game_data.h"
@@ -33,7 +34,35 @@ constexpr int kEntranceX = 1;
 constexpr int kEntranceY = 14;
 constexpr int kEntranceFacing = 1;  // east
 
+// Elda stands in the view's free lower right, clear of the menu rows.
+const char kLeaderPicture[] = "image\\event\\leader.png";
+constexpr int kLeaderX = 110;
+constexpr int kLeaderY = 92;
+
+// Her first words to a new hero, under the greeting.
+constexpr std::array<const char*, 4> kLeaderWords = {
+    "エルダ「来たか。団はお前に賭けている。",
+    "　まずは店で武具を揃えるといい。",
+    "　買った武具は、身に着けてこそだ。",
+    "　支度ができたら、城へ向かえ。」",
+};
+
+void leaderGreets() {
+    hideoutState.leaderWaits = true;
+    releaseHandle(game.scenePicture);
+    const kit::Handle picture = kit::loadPicture(kLeaderPicture);
+    game.scenePicture = picture > 0 ? picture : 0;
+    for (std::size_t line = 0; line < kLeaderWords.size(); ++line) game.messageLines[line + 1] = kLeaderWords[line];
+}
+
+void leaderStaysBehind() {
+    hideoutState.leaderWaits = false;
+    releaseHandle(game.scenePicture);
+}
+
 }  // namespace
+
+HideoutState hideoutState;
 
 namespace hideout {
 
@@ -48,6 +77,7 @@ bool enter() {
     lockInput();
     clearMessageLines();
     game.messageLines[0] = "レジスタンスのアジトだ。どうする？";
+    if (game.previousScene == kSceneNameEntry) leaderGreets();
     return true;
 }
 
@@ -60,6 +90,7 @@ void decide() {
         heroPosition.posX = kEntranceX;
         heroPosition.posY = kEntranceY;
         heroPosition.facing = kEntranceFacing;
+        leaderStaysBehind();
         requestScene(kSceneDungeon);
     } else {
         game.scenePhase = kShopOfRow[game.cursor];
@@ -80,6 +111,7 @@ void draw() {
     drawFrame();
     drawStatusWindow();
     drawMessageLines();
+    if (hideoutState.leaderWaits) kit::drawPicture(kLeaderX, kLeaderY, game.scenePicture);
     kit::drawText(kCaptionX, kTownCaptionY, "レジスタンスのアジト", kit::kWhite);
     for (int row = 0; row < kRowCount; ++row)
         kit::drawText(kTownListX, kTownFirstRowY + kTownRowPitch * row, kMenuTexts[row], kit::kWhite);

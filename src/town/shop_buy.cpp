@@ -65,6 +65,13 @@ void confirming() {
     }
     clearMessageLines();
     game.messageLines[0] = "まいどあり。他に何か用はあるかい？";
+    // Bought gear sits in the pack until the hero puts it on, and nothing else
+    // in the town says how: the keeper tells him while it is in his hands.
+    if (isEquipment(itemDefs[shopStock[game.cursor]])) {
+        game.messageLines[1] = "そいつは身に着けないと役に立たないよ。";
+        game.messageLines[2] = "城の中でキャンセルを押して、";
+        game.messageLines[3] = "「アイテム」から選べば装備できる。";
+    }
     requestScene(kSceneShopCounter);
 }
 

@@ -309,29 +309,79 @@ Canvas tyrantThrone() {
 
 // ---- things ---------------------------------------------------------------------------------
 
-void paintChest(Painter& p, float cx, float G, bool open) {
-    const float w = 90, boxTop = G - 80;
+// What an opened chest shows inside: nothing (a neutral open chest for any
+// gift), a heap of gold, or an iron key.
+enum class ChestHolds { Closed, Nothing, Gold, Key };
+
+void paintChest(Painter& p, float cx, float G, ChestHolds holds) {
+    const float w = 90, boxTop = G - 80, back = boxTop - 16;
+    const bool open = holds != ChestHolds::Closed;
+    if (open) {
+        // The lid thrown back: its inner face, darker wood with iron bands.
+        auto lid = [&](Vec2 q) {
+            return sdPolygon(
+                q, {{cx - w + 2, back}, {cx + w - 2, back}, {cx + w + 6, back - 64}, {cx - w - 6, back - 64}});
+        };
+        p.shapeWith(lid, 10, [&](Vec2 q) { return woodGrain(q, kWood * 0.62f, false); });
+        for (float x : {-0.7f, 0.7f})
+            p.metal([&](Vec2 q) { return std::max(std::fabs(q.x - cx - x * (w + 2)) - 8, lid(q)); }, 4, kIron * 0.85f);
+        // The open top seen from above: the back wall lit, the depth in shadow.
+        p.flat(
+            [&](Vec2 q) {
+                return sdPolygon(q, {{cx - w, boxTop}, {cx + w, boxTop}, {cx + w - 4, back}, {cx - w + 4, back}});
+            },
+            rgb8(14, 9, 6));
+        p.flat(
+            [&](Vec2 q) {
+                return sdPolygon(
+                    q, {{cx - w + 10, back + 7}, {cx + w - 10, back + 7}, {cx + w - 6, back}, {cx - w + 6, back}});
+            },
+            kWood * 0.35f);
+    }
+    if (holds == ChestHolds::Gold) {
+        // Coins heaped above the rim, shining.
+        p.glow({cx, boxTop - 30}, 120, rgb8(255, 210, 90), 0.6f);
+        p.metal(
+            [&](Vec2 q) {
+                return std::max(sdEllipse(q, {cx, boxTop + 2}, w - 8, 26), q.y - boxTop - 1);
+            },
+            12, rgb8(214, 164, 60));
+        Dice d(31);
+        for (int i = 0; i < 22; ++i) {
+            float x = d.range(-0.9f, 0.9f), top = 24 * std::sqrt(std::max(0.0f, 1 - x * x));
+            Vec2 coin{cx + x * (w - 12), boxTop + 1 - d.range(0.1f, 1.0f) * top};
+            p.metal([=](Vec2 q) { return sdEllipse(q, coin, 8, 4.5f); }, 3, rgb8(250, 206, 90));
+            p.flat([=](Vec2 q) { return std::fabs(sdEllipse(q, coin, 5, 2.5f)) - 0.6f; }, rgb8(170, 120, 40), 0.7f);
+        }
+        for (int i = 0; i < 5; ++i)
+            p.glow({cx - 50 + i * 25.0f, boxTop - 30 - (i % 3) * 16.0f}, 7, rgb8(255, 244, 190), 0.9f);
+    }
+    if (holds == ChestHolds::Key) {
+        // A big iron key propped across the open top, its bow raised on the
+        // left, its bit sticking up on the right: it must read at a glance.
+        const Vec2 bow{cx - 46, back - 20}, tip{cx + 46, boxTop - 8};
+        const Vec2 dir = (tip - bow) * (1 / length(tip - bow)), up{dir.y, -dir.x};
+        const Rgb iron = rgb8(150, 152, 162);
+        p.glow((bow + tip) * 0.5f, 70, rgb8(190, 200, 230), 0.2f);
+        p.metal([&](Vec2 q) { return std::fabs(sdCircle(q, bow, 13)) - 4.5f; }, 4, iron);
+        p.metal([&](Vec2 q) { return sdCapsule(q, bow + dir * 16.0f, tip, 4.2f, 4.2f); }, 4, iron);
+        p.metal(
+            [&](Vec2 q) { return sdCapsule(q, bow + dir * 18.0f - up * 6.0f, bow + dir * 18.0f + up * 6.0f, 3, 3); }, 3,
+            iron * 0.9f);
+        for (float t : {2.0f, 13.0f})
+            p.metal(
+                [&, t](Vec2 q) {
+                    Vec2 at = tip - dir * t;
+                    return sdBox(q, at + up * 9.0f, 4.5f, 9.5f, 1.5f);
+                },
+                3, iron * 0.95f);
+    }
     p.shapeWith(
         [&](Vec2 q) {
             return sdBox(q, {cx, G - 40}, w, 40, 4);
         },
         10, [&](Vec2 q) { return woodGrain(q, kWood, false); });
-    if (open) {
-        p.glow({cx, boxTop - 30}, 120, rgb8(255, 210, 90), 0.7f);
-        p.shapeWith(
-            [&](Vec2 q) {
-                return sdPolygon(
-                    q, {{cx - w, boxTop}, {cx + w, boxTop}, {cx + w + 6, boxTop - 66}, {cx - w - 6, boxTop - 66}});
-            },
-            10, [&](Vec2 q) { return woodGrain(q, kWood * 0.7f, false); });
-        p.flat([&](Vec2 q) { return sdBox(q, {cx, boxTop + 6}, w - 8, 8, 3); }, rgb8(255, 220, 120));
-        for (int i = 0; i < 7; ++i) {
-            Vec2 coin{cx - 60 + i * 20.0f, boxTop + 2 - (i % 2) * 6.0f};
-            p.metal([=](Vec2 q) { return sdEllipse(q, coin, 9, 5); }, 3, rgb8(250, 200, 80));
-        }
-        for (int i = 0; i < 6; ++i)
-            p.glow({cx - 50 + i * 20.0f, boxTop - 40 - (i % 3) * 22.0f}, 8, rgb8(255, 240, 180), 0.9f);
-    } else {
+    if (!open) {
         p.shapeWith(
             [&](Vec2 q) {
                 return std::max(sdEllipse(q, {cx, boxTop + 4}, w, 40), q.y - boxTop);
@@ -356,10 +406,10 @@ void paintChest(Painter& p, float cx, float G, bool open) {
         rgb8(30, 20, 10));
 }
 
-Canvas chest(bool open) {
+Canvas chest(ChestHolds holds) {
     Stage s;
     s.shadow(100);
-    paintChest(s.p, s.cx, s.ground, open);
+    paintChest(s.p, s.cx, s.ground, holds);
     return s.canvas;
 }
 
@@ -483,10 +533,11 @@ Canvas ironGrate() {
     return s.canvas;
 }
 
-Canvas lever() {
+// The lever up (as found) or pulled down, on its rusty iron mount: only the
+// lever, the corridor's wall is behind.
+Canvas lever(bool down) {
     Stage s;
     Painter& p = s.p;
-    // Only the lever and its rusty iron mount: the corridor's wall is behind.
     Vec2 base{s.cx, s.ground - 90};
     p.shapeWith(
         [&](Vec2 q) {
@@ -502,18 +553,17 @@ Canvas lever() {
             p.metal([=](Vec2 q) { return sdCircle(q, base + Vec2{i * 32.0f, 4 + j * 50.0f}, 3.5f); }, 3, kIron * 1.4f);
     p.metal([&](Vec2 q) { return sdBox(q, base, 26, 40, 6); }, 8, kIron);
     p.flat([&](Vec2 q) { return sdBox(q, base, 5, 30, 2); }, rgb8(10, 10, 12));
-    p.metal(
-        [&](Vec2 q) {
-            return sdCapsule(q, base + Vec2{0, -20}, base + Vec2{24, -96}, 5, 4);
-        },
-        4, rgb8(140, 140, 150));
-    p.shape(
-        [&](Vec2 q) {
-            return sdCapsule(q, base + Vec2{18, -80}, base + Vec2{28, -110}, 9, 9);
-        },
-        8, rgb8(120, 40, 30));
+    // Up, the handle leaves the top of the slot; pulled down, its foot is at
+    // the bottom and the grip hangs low before the mount, nearer the viewer.
+    const Vec2 foot = base + Vec2{0, down ? 22.0f : -20.0f};
+    const Vec2 shaftEnd = base + (down ? Vec2{26, 66} : Vec2{24, -96});
+    const Vec2 grip0 = base + (down ? Vec2{22, 56} : Vec2{18, -80}),
+               grip1 = base + (down ? Vec2{32, 82} : Vec2{28, -110});
     for (int i = -1; i <= 1; i += 2)
         p.metal([&, i](Vec2 q) { return sdCircle(q, base + Vec2{i * 16.0f, 30}, 4); }, 3, kIron * 1.4f);
+    p.metal([&](Vec2 q) { return sdCircle(q, foot, 7); }, 4, kIron * 1.3f);
+    p.metal([&](Vec2 q) { return sdCapsule(q, foot, shaftEnd, 5, down ? 4.5f : 4); }, 4, rgb8(140, 140, 150));
+    p.shape([&](Vec2 q) { return sdCapsule(q, grip0, grip1, 9, 9.5f); }, 8, rgb8(120, 40, 30));
     return s.canvas;
 }
 
@@ -808,12 +858,15 @@ const std::map<std::string, std::function<Canvas()>>& catalogue() {
         {"maid", maid},
         {"fallen_fighter", fallenFighter},
         {"tyrant_throne", tyrantThrone},
-        {"chest", [] { return chest(false); }},
-        {"chest_open", [] { return chest(true); }},
+        {"chest", [] { return chest(ChestHolds::Closed); }},
+        {"chest_open", [] { return chest(ChestHolds::Nothing); }},
+        {"chest_gold", [] { return chest(ChestHolds::Gold); }},
+        {"chest_key", [] { return chest(ChestHolds::Key); }},
         {"fountain", fountain},
         {"locked_door", [] { return door(false); }},
         {"open_door", [] { return door(true); }},
-        {"lever", lever},
+        {"lever", [] { return lever(false); }},
+        {"lever_down", [] { return lever(true); }},
         {"iron_grate", ironGrate},
         {"statue", statue},
         {"altar", altar},

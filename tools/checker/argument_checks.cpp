@@ -19,8 +19,10 @@ const char* kindName(Kind kind) {
         case Kind::Item:
         case Kind::ItemOrNone:
         case Kind::EquipItem: return "アイテムの番号";
-        case Kind::Treasure: return "だいじなものの番号";
-        case Kind::Floor: return "階の番号";
+        case Kind::Treasure:
+        case Kind::TreasureHeld: return "だいじなものの番号";
+        case Kind::Floor:
+        case Kind::FloorReached: return "階の番号";
         case Kind::Music: return "曲の番号";
         case Kind::Sound: return "効果音の番号";
         case Kind::Enemy: return "敵の番号";
@@ -33,9 +35,10 @@ const char* kindName(Kind kind) {
 }
 
 // A number outside the bounds the game keeps: the game does nothing with the
-// line (a condition counts as not held).
-std::string outOfBounds(Kind kind, std::int32_t value) {
-    const char* note = " (範囲の外の行をゲームは何もせずに飛ばします)";
+// line, and a condition counts as not held (its else arm runs).
+std::string outOfBounds(const ScriptCommand& command, Kind kind, std::int32_t value) {
+    const char* note = command.branch == BranchRole::Opens ? " (範囲の外の条件をゲームは成り立たないものとして扱います)"
+                                                           : " (範囲の外の行をゲームは何もせずに飛ばします)";
     if (kind == Kind::Enemy && value == 0)
         return std::string("敵 0 は「敵なし」の印なので、この戦いは始まりません") + note;
     const ArgumentRange range = argumentRange(kind);
@@ -60,14 +63,26 @@ void checkReference(Kind kind, std::int32_t n, const std::string& what, int line
         case Kind::EquipItem:
             if (!itemDefined(t, n))
                 error("そのアイテムは item.csv にありません");
-            else if (t.items[n].kind < kKindWeapon || t.items[n].kind > kKindShield)
+            else if (!isEquipment(t.items[n]))
                 error("装備品 (武器・鎧・盾) ではないので、いつも成り立ちません");
             break;
         case Kind::Treasure:
             if (!treasureDefined(t, n)) error("そのだいじなものは tresure.csv にありません (1 から 19)");
             break;
+        case Kind::TreasureHeld:
+            // A save may carry any number, so the game looks for it all the same.
+            if (!treasureDefined(t, n))
+                c.report.warning(c.file, line,
+                                 what + "そのだいじなものは tresure.csv にないので、手に入らず成り立ちません");
+            break;
         case Kind::Floor:
             if (n < 1 || c.floors.count(n) == 0) error("その階は dungeon_map にありません");
+            break;
+        case Kind::FloorReached:
+            if (n < 1)
+                c.report.warning(c.file, line, what + "1 より小さい階はいつも成り立ちます");
+            else if (c.floors.count(n) == 0)
+                error("その階は dungeon_map にありません");
             break;
         case Kind::Music:
             if (!musicDefined(t, n)) error("その曲は music_data.csv にありません");
@@ -128,7 +143,7 @@ bool checkArguments(const ScriptCommand& command, const std::vector<std::string>
         }
         const std::string what = name + " " + std::to_string(value) + ": ";
         if (fault == ArgumentFault::OutOfRange)
-            error(what + outOfBounds(kinds[k], value));
+            error(what + outOfBounds(command, kinds[k], value));
         else
             checkReference(kinds[k], value, what, line, context);
     }

@@ -42,6 +42,8 @@ TEST(ArtPictures, KnownAndUnknownNamesFitTheViewAndStandOnTheFloor) {
         {"no_such_beast.png", "a grey wolf with red eyes", true, 240, 240},
         {"no_such_knight.png", "a knight in black armour", true, 240, 240},
         {"chest_open.png", "", false, 240, 240},
+        {"chest_gold.png", "", false, 240, 240},
+        {"lever_down.png", "", false, 240, 240},
         {"no_such_relic.png", "a glowing green gem", false, 240, 240},
     };
     for (const Case& k : cases) {
@@ -56,8 +58,8 @@ TEST(ArtPictures, KnownAndUnknownNamesFitTheViewAndStandOnTheFloor) {
 TEST(ArtPictures, EventPicturesStandOnSeeThroughGroundWithNothingBehindThem) {
     // A slab or wall behind a picture would fill its sides; the corridor must
     // show there, as it does beside the monsters.
-    for (const char* file :
-         {"fallen_fighter.png", "lever.png", "iron_grate.png", "chest.png", "leader.png", "locked_door.png"}) {
+    for (const char* file : {"fallen_fighter.png", "lever.png", "lever_down.png", "iron_grate.png", "chest.png",
+                             "chest_key.png", "leader.png", "locked_door.png"}) {
         Canvas c = artgen::eventPicture(file);
         int solid = 0;
         for (int y = 0; y < c.height(); ++y)
@@ -65,6 +67,39 @@ TEST(ArtPictures, EventPicturesStandOnSeeThroughGroundWithNothingBehindThem) {
                 solid += c.at(x, y).a > 0.1f;
         EXPECT_EQ(solid, 0) << file;
     }
+}
+
+TEST(ArtPictures, ChestsAndLeverShowTheStateTheTextTells) {
+    // Pixels of a colour, counted over the solid part of a picture, with the
+    // mean height at which they lie.
+    struct Count {
+        int n = 0;
+        float meanY = 0;
+    };
+    auto count = [](const Canvas& c, auto is) {
+        Count k;
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x) {
+                const artgen::Rgba& px = c.at(x, y);
+                if (px.a > 0.9f && is(px)) ++k.n, k.meanY += y;
+            }
+        if (k.n) k.meanY /= k.n;
+        return k;
+    };
+    auto gold = [](const artgen::Rgba& px) { return px.r > 0.8f && px.g > 0.6f && px.b < 0.45f && px.r - px.b > 0.4f; };
+    auto grip = [](const artgen::Rgba& px) { return px.r > 0.3f && px.r > 2 * px.g && px.r > 2 * px.b; };
+    const int lockOnly = count(artgen::eventPicture("chest.png"), gold).n;
+    // An empty open chest shows no more gold than the closed one's lock, so it
+    // suits any gift; the gold chest is full of it; the key chest is not.
+    EXPECT_LE(count(artgen::eventPicture("chest_open.png"), gold).n, lockOnly + 50);
+    EXPECT_LE(count(artgen::eventPicture("chest_key.png"), gold).n, lockOnly + 50);
+    EXPECT_GT(count(artgen::eventPicture("chest_gold.png"), gold).n, lockOnly + 800);
+    // The pulled lever's red grip hangs well below the raised one's.
+    const Count up = count(artgen::eventPicture("lever.png"), grip);
+    const Count down = count(artgen::eventPicture("lever_down.png"), grip);
+    ASSERT_GT(up.n, 100);
+    ASSERT_GT(down.n, 100);
+    EXPECT_GT(down.meanY, up.meanY + 100);
 }
 
 TEST(ArtPictures, ToolIconsAreChosenByTheToolsName) {

@@ -6,6 +6,7 @@
 #include "events/event_cell.h"
 #include "content_fixture.h"
 #include "data_check.h"
+#include "dungeon/script_language.h"
 #include "kit/kit.h"
 
 #include <algorithm>
@@ -47,11 +48,16 @@ const std::vector<BoundCase>& boundCases() {
          heldFlag},
         {"treasure 19", {"treasureget 19"}, true, nothing, [] { return hero.valuables[0] == 19; }},
         {"treasure 20", {"treasureget 20"}, false, nothing, [] { return anySet(hero.valuables); }},
-        // tresureif is bounded by the table of important things, as treasureget is.
+        // tresureif looks through the carried list for any number it can hold,
+        // one the table cannot name too (a save may bring it); 256 is not 0.
         {"treasure 19 held", ifHeld("tresureif 19"), true, [] { hero.valuables[3] = 19; }, heldFlag},
-        {"treasure 20 held", ifHeld("tresureif 20"), false, [] { hero.valuables[3] = 20; }, heldFlag},
+        {"treasure 20 held", ifHeld("tresureif 20"), true, [] { hero.valuables[3] = 20; }, heldFlag},
+        {"treasure 255 held", ifHeld("tresureif 255"), true, [] { hero.valuables[3] = 255; }, heldFlag},
+        {"treasure 256 among empty slots", ifHeld("tresureif 256"), false, nothing, heldFlag},
+        // Every floor reached is at least any number below 1.
         {"deepest floor 0", ifHeld("cfloorif 0"), true, [] { hero.deepestFloor = 1; }, heldFlag},
-        {"deepest floor -1", ifHeld("cfloorif -1"), false, [] { hero.deepestFloor = 1; }, heldFlag},
+        {"deepest floor -1", ifHeld("cfloorif -1"), true, [] { hero.deepestFloor = 1; }, heldFlag},
+        {"deepest floor -2147483648", ifHeld("cfloorif -2147483648"), true, [] { hero.deepestFloor = 0; }, heldFlag},
         {"deepest floor 65535",
          {"cfloor 65535"},
          true,
@@ -104,14 +110,23 @@ bool gameRuns(const BoundCase& c) {
     return c.acted();
 }
 
-// The checker reports the first line of the event script as out of the game's bounds.
+// What the checker says the game does with a line out of bounds: a condition
+// counts as not held, any other line is skipped.
+std::string outOfBoundsNote(const std::string& line) {
+    const ScriptCommand* command = findScriptCommand(line.substr(0, line.find(' ')));
+    return kit::sjisToUtf8(command && command->branch == BranchRole::Opens ? "成り立たないものとして扱います"
+                                                                           : "何もせずに飛ばします");
+}
+
+// The checker reports the first line of the event script as out of the game's
+// bounds, and says what the game does with it.
 bool checkerReportsOutOfBounds(const std::filesystem::path& dir, const BoundCase& c) {
     const std::string file = "shinario/event_1_1.txt";
     contentfixture::writeBytes(dir / file, crlfLines(c.script));
     const datacheck::Report report = datacheck::checkDataFolder(dir.string(), {true});
     for (const auto& p : report.problems()) {
         if (!p.warning && p.file == file && p.line == 1 &&
-            p.text.find(kit::sjisToUtf8("何もせずに飛ばします")) != std::string::npos)
+            p.text.find(outOfBoundsNote(c.script[0])) != std::string::npos)
             return true;
     }
     return false;

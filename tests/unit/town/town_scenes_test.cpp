@@ -91,6 +91,27 @@ TEST_F(Town, LeavingForTheCastleAlwaysStartsAtTheEntrance) {
     EXPECT_EQ(heroPosition.facing, 1);
 }
 
+TEST_F(Town, EldaWaitsForANewHeroUntilHeSetsOut) {
+    const std::string leader = "image\\event\\leader.png";
+    enter(kSceneHideout, kSceneNameEntry);
+    driver.frame();
+    EXPECT_EQ(testing_support::pictureAt(110, 92), leader);
+    EXPECT_EQ(game.messageLines[0], "レジスタンスのアジトだ。どうする？");
+    EXPECT_EQ(game.messageLines[1], "エルダ「来たか。団はお前に賭けている。");
+
+    enter(kSceneHideout, kSceneShopCounter);
+    driver.frame();
+    EXPECT_EQ(testing_support::pictureAt(110, 92), leader) << "she waits while he shops";
+    EXPECT_EQ(game.messageLines[1], "") << "back from a shop, the greeting alone";
+
+    driver.tap(Key::Up);
+    driver.frame({Key::Return});
+    EXPECT_EQ(game.scene, kSceneDungeon);
+    enter(kSceneHideout, kSceneCell);
+    driver.frame();
+    EXPECT_EQ(testing_support::pictureAt(110, 92), "") << "once he has set out, she is gone";
+}
+
 TEST_F(Town, EachHideoutRowOpensItsShopWithItsGreeting) {
     const struct {
         int row;
@@ -149,6 +170,30 @@ TEST_F(Town, BuyingAsksThePriceThenTakesTheGold) {
     EXPECT_EQ(game.scene, kSceneShopCounter);
     driver.frame();
     EXPECT_EQ(game.messageLines[0], "まいどあり。他に何か用はあるかい？") << "the counter keeps the thanks";
+}
+
+TEST_F(Town, TheKeeperTellsHowToWearGearButNotTools) {
+    const struct {
+        const char* name;
+        int shop;
+        bool advised;
+    } cases[] = {
+        {"a weapon", kWeaponShop, true},
+        {"an armour", kArmorShop, true},
+        {"a tool", kItemShop, false},
+    };
+    setItem(4, "かわのよろい", 2, 60, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hero.items.fill(0);
+        openShop(c.shop, kSceneShopBuy);
+        driver.tap(Key::Return);
+        driver.frame({Key::Return});
+        driver.frame();
+        EXPECT_EQ(game.messageLines[0], "まいどあり。他に何か用はあるかい？");
+        EXPECT_EQ(game.messageLines[2], c.advised ? "城の中でキャンセルを押して、" : "");
+        EXPECT_EQ(game.messageLines[3], c.advised ? "「アイテム」から選べば装備できる。" : "");
+    }
 }
 
 TEST_F(Town, NoOrCancelOnThePromptKeepsTheGoldAndTheList) {
