@@ -56,8 +56,13 @@ namespace {
 class ScriptRun {
 public:
     ScriptRun(const SavedHero& start, const std::vector<bool>& answers, const datacheck::DataTables& t, Dice& dice)
-        : hero_(start.hero), flags_(start.flags), valuables_(start.valuables), deepest_(start.deepestFloor),
-          answers_(answers), t_(t), dice_(dice) {}
+        : hero_(start.hero),
+          flags_(start.flags),
+          valuables_(start.valuables),
+          deepest_(start.deepestFloor),
+          answers_(answers),
+          t_(t),
+          dice_(dice) {}
 
     // False when the hero fell in one of the battles.
     bool play(const std::vector<std::string>& lines, std::vector<int>& battles) {
@@ -88,9 +93,9 @@ public:
                 case ScriptCommandId::TreasureIf: push(has(valuables_, n)); break;
                 case ScriptCommandId::ItemIf: push(n == 0 || has(hero_.items, n)); break;
                 case ScriptCommandId::EquipIf:
-                    push(n > 0 && ((t_.items[n].kind == 1 && hero_.weapon == n) ||
-                                   (t_.items[n].kind == 2 && hero_.armor == n) ||
-                                   (t_.items[n].kind == 3 && hero_.shield == n)));
+                    push(n > 0 &&
+                         ((t_.items[n].kind == 1 && hero_.weapon == n) || (t_.items[n].kind == 2 && hero_.armor == n) ||
+                          (t_.items[n].kind == 3 && hero_.shield == n)));
                     break;
                 case ScriptCommandId::DeepestFloorIf: push(deepest_ >= n); break;
                 case ScriptCommandId::HeroFlagOn:
@@ -132,7 +137,9 @@ private:
         bool skip;
     };
     void push(bool held) { stack_.push_back({held, !held}); }
-    static bool has(const std::vector<int>& list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); }
+    static bool has(const std::vector<int>& list, int n) {
+        return std::find(list.begin(), list.end(), n) != list.end();
+    }
 
     Hero hero_;
     std::vector<int> flags_;

@@ -27,8 +27,8 @@ bool readSavedHero(const std::string& path, const std::string& dataDir, const da
 
 struct EventReplay {
     int tries = 0, won = 0;
-    std::vector<int> battles;   // enemies of the battles the script fought, in order (first try)
-    std::vector<int> wonUpTo;   // per battle of that order: tries that came through it
+    std::vector<int> battles;  // enemies of the battles the script fought, in order (first try)
+    std::vector<int> wonUpTo;  // per battle of that order: tries that came through it
 };
 
 // Plays "shinario/event_FLOOR_EVENT.txt" `tries` times from `start`; `answers`
