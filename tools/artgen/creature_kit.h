@@ -61,7 +61,11 @@ enum class Weapon {
     Lamp,
     Bottle
 };
-enum class Pose { Standing, Crouching, Sitting };
+enum class Pose { Standing, Crouching, Sitting, SittingFloor };
+// The face's mood, shown by brows, eyes and mouth together.
+enum class Expression { Plain, Resolute, Frightened, Worn, Cold, Keen, Stern, Kind, Angry, Leer, Blank };
+enum class Hair { Short, Cropped, Swept, Tousled, Long, Bob, Bun, Bald };
+enum class Scar { None, Brow, Cheek };
 
 struct PersonLook {
     float height = 210;  // feet to crown, pixels
@@ -69,7 +73,7 @@ struct PersonLook {
     Pose pose = Pose::Standing;
     Rgb skin = rgb8(222, 180, 150);
     Rgb hair = rgb8(70, 50, 36);
-    bool longHair = false;
+    Hair hairStyle = Hair::Short;
     bool beard = false;
     Rgb beardColour = rgb8(200, 200, 200);
     Headgear headgear = Headgear::None;
@@ -99,12 +103,19 @@ struct PersonLook {
     bool faceHidden = false;  // in the shadow of a hood or mask
     bool horns = false;
     Rgb hornColour = rgb8(220, 180, 80);
-    bool wings = false;
-    Rgb wingColour = rgb8(30, 20, 26);
     bool skeleton = false;
     bool apron = false;
     Rgb apronColour = rgb8(240, 240, 236);
     bool glasses = false;
+
+    // The face.
+    Expression expression = Expression::Plain;
+    bool female = false;
+    float age = 0.35f;  // 0 a child, 0.5 middle-aged, 1 very old (lines, shadows)
+    bool stubble = false;
+    bool moustache = false;
+    Scar scar = Scar::None;
+    Rgb lips = {-1, 0, 0};  // r < 0: from the skin
 
     // Build and bearing, so that people made from this one body differ at a
     // glance; 1 (or 0, or none) is the plain figure.
@@ -114,20 +125,34 @@ struct PersonLook {
     float legLength = 1.0f;  // height of the hips: long legs or a long body
     float stance = 1.0f;     // how far apart the feet stand
     float lean = 0.0f;       // the upper body leans to the viewer's right (+), in heights
+    float kneeBend = 0.0f;   // standing with bent knees, ready to spring, in heights
     float headDrop = 0.0f;   // the head sunk onto the chest, in heights (sleep, death)
     bool handOnHip = false;  // the off hand rests on the hip, elbow out
     bool armsLimp = false;   // a sitting body's hands lie on the floor beside it
     bool eyesClosed = false;
-    bool bald = false;
-    bool bun = false;        // hair gathered in a knot on top
-    bool coat = false;       // the torso's cloth falls past the hips to the knees
-    Rgb scarf = {-1, 0, 0};  // a scarf wound at the neck
-    Rgb sash = {-1, 0, 0};   // a band across the chest
+    bool coat = false;         // the torso's cloth falls past the hips to the knees
+    Rgb scarf = {-1, 0, 0};    // a scarf wound at the neck
+    Rgb sash = {-1, 0, 0};     // a band across the chest
+    Rgb mantle = {-1, 0, 0};   // a short cape over the shoulders, its hood down
+    bool wideSleeves = false;  // a robe's sleeves, flaring at the wrist
+    bool ragged = false;       // torn clothes, a rope for a belt
+    bool barefoot = false;
+    Rgb collar = {-1, 0, 0};  // a white collar at the throat
+    bool chinOnFist = false;  // seated, the weapon hand's fist under the chin
+};
+
+// Where the painted person's parts came out, for the details a picture adds
+// (shackles on the wrists, a crest on the chest).
+struct PersonPoints {
+    Vec2 head;
+    float headRx, headRy;
+    Vec2 handL, handR;  // the weapon hand (viewer's left) and the other
+    float shoulderY, hipY;
 };
 
 // Paints the person standing (or crouching, sitting) with feet on `ground`,
 // centred on x = `centreX`.
-void paintPerson(Painter& p, const PersonLook& look, float centreX, float ground);
+PersonPoints paintPerson(Painter& p, const PersonLook& look, float centreX, float ground);
 
 // ---- a four-legged beast, seen from the side, head to the left ------------------------
 

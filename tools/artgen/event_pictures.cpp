@@ -42,21 +42,23 @@ Canvas leader() {
     l.hair = rgb8(170, 170, 170);
     l.cape = rgb8(50, 100, 56);
     l.torso = rgb8(96, 80, 60);
-    l.arms = rgb8(60, 110, 64);
+    l.arms = rgb8(84, 70, 54);
     l.legs = rgb8(80, 70, 56);
+    l.mantle = rgb8(56, 108, 60);  // the green hooded cloak, its hood down
     l.eyeColour = rgb8(60, 90, 60);
+    l.female = true;
+    l.age = 0.6f;
+    l.hairStyle = Hair::Cropped;
+    l.expression = Expression::Resolute;
+    l.scar = Scar::Brow;
     // Square-shouldered and planted, a hand on her hip: she gives the orders.
     l.shoulders = 1.1f;
     l.hips = 0.95f;
     l.stance = 1.35f;
     l.handOnHip = true;
     l.coat = true;
-    l.headScale = 0.94f;
+    l.headScale = 1.1f;
     paintPerson(s.p, l, s.cx, s.ground);
-    // The hood lies on her shoulders; a scar over one eyebrow.
-    s.p.shape([&](Vec2 q) { return sdEllipse(q, {s.cx, s.ground - 222 * 0.8f + 2}, 30, 9); }, 6, rgb8(50, 100, 56));
-    Vec2 brow{s.cx + 8, s.ground - 222 + 14};
-    s.p.flat([&](Vec2 q) { return sdCapsule(q, brow + Vec2{0, -6}, brow + Vec2{3, 6}, 1, 1); }, rgb8(150, 80, 80));
     return s.canvas;
 }
 
@@ -73,13 +75,17 @@ Canvas scout() {
     l.arms = rgb8(110, 80, 50);
     l.legs = rgb8(70, 60, 48);
     l.weapon = Weapon::Daggers;
+    l.age = 0.15f;
+    l.hairStyle = Hair::Tousled;
+    l.expression = Expression::Keen;
     // Young, long in the leg and light on his feet, leaning into a step.
     l.legLength = 1.1f;
     l.shoulders = 0.88f;
     l.hips = 0.9f;
-    l.headScale = 0.95f;
+    l.headScale = 1.1f;
     l.stance = 1.45f;
     l.lean = 0.035f;
+    l.kneeBend = 0.045f;
     l.scarf = rgb8(60, 110, 60);
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
@@ -89,35 +95,36 @@ Canvas prisoner() {
     Stage s;
     s.shadow(70);
     PersonLook l;
-    l.height = 220;
-    l.pose = Pose::Sitting;
+    l.height = 262;
+    l.pose = Pose::SittingFloor;
     l.bulk = 0.9f;
+    l.ragged = true;
+    l.barefoot = true;
     l.skin = rgb8(200, 170, 146);
     l.hair = rgb8(80, 70, 60);
-    l.beard = true;
-    l.beardColour = rgb8(90, 80, 66);
+    l.stubble = true;
     l.torso = rgb8(130, 120, 100);
     l.legs = rgb8(110, 100, 84);
     l.boots = rgb8(180, 150, 126);
-    l.twoHanded = true;
+    l.hairStyle = Hair::Tousled;
+    l.expression = Expression::Worn;
+    l.age = 0.45f;
     // Starved thin, the head sunk between the shoulders.
     l.shoulders = 0.92f;
-    l.headScale = 1.06f;
+    l.headScale = 1.05f;
     l.headDrop = 0.015f;
-    l.bald = true;
-    paintPerson(s.p, l, s.cx, s.ground);
-    // Shackles at the wrists and a chain down to the floor.
-    Vec2 hands{s.cx, s.ground - 220 * 0.8f + 220 * 0.26f + 220 * 0.26f};
-    for (int side = -1; side <= 1; side += 2)
-        s.p.metal(
-            [&](Vec2 q) {
-                return std::fabs(sdBox(q, hands + Vec2{side * 8.0f, 0}, 8, 6, 3)) - 2;
-            },
-            2, kIron * 1.3f);
-    for (int i = 0; i < 7; ++i) {
-        Vec2 link = hands + Vec2{20.0f + i * 8, 8.0f + i * 6};
-        s.p.metal([&](Vec2 q) { return std::fabs(sdEllipse(q, link, 5, 3.5f)) - 1.3f; }, 1.5f, kIron * 1.2f);
+    const PersonPoints at = paintPerson(s.p, l, s.cx, s.ground);
+    // Shackles at the wrists and a chain from them down to a ring in the floor.
+    for (Vec2 wrist : {at.handL, at.handR})
+        s.p.metal([&](Vec2 q) { return std::fabs(sdBox(q, wrist + Vec2{0, -5}, 7, 5, 2.5f)) - 2; }, 2, kIron * 1.3f);
+    const Vec2 from = (at.handL + at.handR) * 0.5f + Vec2{0, 2}, ring{s.cx + 70, s.ground - 8};
+    for (int i = 0; i <= 10; ++i) {
+        float t = i / 10.0f;
+        Vec2 link = from + (ring - from) * t + Vec2{0, 26 * std::sin(t * 3.14159f)};
+        s.p.metal([&](Vec2 q) { return std::fabs(sdEllipse(q, link, i % 2 ? 4.5f : 3, i % 2 ? 3 : 4.5f)) - 1.3f; },
+                  1.5f, kIron * 1.2f);
     }
+    s.p.metal([&](Vec2 q) { return std::fabs(sdEllipse(q, ring, 9, 4)) - 2; }, 2, kIron);
     return s.canvas;
 }
 
@@ -135,11 +142,15 @@ Canvas librarian() {
     l.beardColour = rgb8(240, 240, 240);
     l.glasses = true;
     l.offHand = Weapon::Lamp;
+    l.wideSleeves = true;
     // Stooped from a life over books: narrow shoulders, head forward.
     l.shoulders = 0.82f;
     l.lean = 0.03f;
     l.headDrop = 0.012f;
-    l.bald = true;
+    l.hairStyle = Hair::Bald;
+    l.age = 0.9f;
+    l.expression = Expression::Kind;
+    l.headScale = 1.1f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -158,14 +169,16 @@ Canvas gardener() {
     l.apronColour = rgb8(70, 120, 60);
     l.legs = rgb8(110, 90, 60);
     l.weapon = Weapon::Rake;
-    // Short and broad, bent a little over his rake, a hand on his hip.
+    // Short and broad, leaning on his rake with both hands.
     l.bulk = 1.12f;
     l.hips = 1.15f;
     l.legLength = 0.9f;
     l.headScale = 1.08f;
-    l.lean = -0.025f;
-    l.handOnHip = true;
+    l.lean = -0.03f;
     l.sash = rgb8(150, 60, 40);
+    l.age = 0.8f;
+    l.expression = Expression::Kind;
+    l.moustache = true;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -178,32 +191,27 @@ Canvas maid() {
     l.bulk = 0.85f;
     l.skin = rgb8(240, 210, 190);
     l.hair = rgb8(90, 50, 30);
-    l.longHair = true;
+    l.hairStyle = Hair::Long;
     l.robe = true;
     l.robeColour = rgb8(36, 34, 40);
     l.torso = rgb8(34, 32, 38);
     l.apron = true;
+    l.apronColour = rgb8(246, 246, 242);
+    l.collar = rgb8(250, 250, 250);
     l.headgear = Headgear::Cap;
     l.headColour = rgb8(250, 250, 250);
     l.handsTogether = true;
     l.eyeColour = rgb8(70, 100, 60);
+    l.female = true;
+    l.age = 0.15f;
+    l.expression = Expression::Frightened;
     // Slight and young, shrinking back: her head bowed, her hair in a knot.
     l.shoulders = 0.82f;
-    l.headScale = 1.06f;
+    l.headScale = 1.15f;
     l.headDrop = 0.01f;
     l.lean = -0.02f;
-    l.longHair = false;
-    l.bun = true;
+    l.hairStyle = Hair::Bun;
     paintPerson(s.p, l, s.cx, s.ground);
-    // A white apron over the long dress.
-    s.p.shape(
-        [&](Vec2 q) {
-            return sdPolygon(q, {{s.cx - 22, s.ground - 120},
-                                 {s.cx + 22, s.ground - 120},
-                                 {s.cx + 34, s.ground - 20},
-                                 {s.cx - 34, s.ground - 20}});
-        },
-        6, rgb8(244, 244, 240));
     return s.canvas;
 }
 
@@ -230,6 +238,9 @@ Canvas fallenFighter() {
     l.headDrop = 0.055f;
     l.eyesClosed = true;
     l.armsLimp = true;
+    l.age = 0.2f;
+    l.hairStyle = Hair::Tousled;
+    l.headScale = 1.1f;
     paintPerson(p, l, s.cx, s.ground);
     // A dark stain spreading on his jerkin, and his sword on the floor.
     p.flat([&](Vec2 q) { return sdEllipse(q, {s.cx + 12, s.ground - 92}, 12, 9); }, rgb8(90, 24, 22), 0.75f);
@@ -302,7 +313,10 @@ Canvas tyrantThrone() {
     l.boots = rgb8(200, 150, 50);
     l.cape = rgb8(22, 18, 24);
     l.eyeColour = rgb8(130, 150, 170);
-    l.raisedArm = true;  // a fist raised to the chin
+    l.chinOnFist = true;
+    l.hairStyle = Hair::Swept;
+    l.expression = Expression::Cold;
+    l.age = 0.45f;
     paintPerson(s.p, l, s.cx, s.ground - 30);
     return s.canvas;
 }
@@ -580,9 +594,12 @@ Canvas statue() {
     l.torso = stone;
     l.skin = stone * 1.05f;
     l.hair = stone * 0.95f;
-    l.longHair = true;
+    l.hairStyle = Hair::Long;
     l.handsTogether = true;
     l.eyeColour = stone * 0.6f;
+    l.female = true;
+    l.eyesClosed = true;
+    l.expression = Expression::Kind;
     paintPerson(p, l, s.cx, s.ground - 44);
     // Weathering: lichen and stains.
     Canvas& c = s.canvas;

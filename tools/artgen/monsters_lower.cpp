@@ -130,6 +130,8 @@ Canvas rustSentry() {
     l.headScale = 1.1f;
     l.stance = 0.75f;
     l.headDrop = 0.008f;
+    l.age = 0.15f;
+    l.expression = Expression::Worn;
     paintPerson(s.p, l, s.cx, s.ground);
     // Dents in the helmet: a couple of dark dimples.
     s.p.flat([&](Vec2 q) { return sdEllipse(q, {s.cx + 8, s.ground - 206}, 3, 2); }, rgb8(50, 50, 54), 0.7f);
@@ -201,6 +203,8 @@ Canvas barracksSoldier() {
     l.stance = 1.4f;
     l.lean = -0.02f;
     l.legLength = 0.97f;
+    l.expression = Expression::Angry;
+    l.stubble = true;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -223,6 +227,7 @@ Canvas crossbowman() {
     l.legLength = 1.04f;
     l.lean = 0.03f;
     l.stance = 1.15f;
+    l.expression = Expression::Keen;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -264,8 +269,10 @@ Canvas drunkMercenary() {
     l.headScale = 1.12f;
     l.lean = 0.05f;
     l.stance = 1.5f;
-    l.bald = true;
+    l.hairStyle = Hair::Bald;
     l.sash = rgb8(150, 40, 34);
+    l.expression = Expression::Leer;
+    l.age = 0.5f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -288,6 +295,9 @@ Canvas forgeImp() {
     l.glowingEyes = true;
     l.weapon = Weapon::Pitchfork;
     l.raisedArm = true;
+    l.expression = Expression::Leer;
+    l.hairStyle = Hair::Bald;
+    l.age = 0.3f;
     paintPerson(s.p, l, s.cx, s.ground);
     sparks(s.p, {s.cx, s.ground - 120}, 80, rgb8(255, 160, 40), 14, 5);
     return s.canvas;
@@ -315,8 +325,13 @@ Canvas barracksCaptain() {
     l.legLength = 1.07f;
     l.headScale = 0.9f;
     l.stance = 1.45f;
+    l.hairStyle = Hair::Swept;
+    l.expression = Expression::Stern;
+    l.scar = Scar::Cheek;
+    l.stubble = true;
+    l.age = 0.5f;
     paintPerson(s.p, l, s.cx, s.ground);
-    // The black crest on the breastplate, and the scar across the cheek.
+    // The black crest on the breastplate.
     Vec2 crest{s.cx, s.ground - 272 * 0.68f};
     s.p.flat(
         [&](Vec2 q) {
@@ -324,12 +339,6 @@ Canvas barracksCaptain() {
                                  crest + Vec2{0, 16}, crest + Vec2{-10, 6}});
         },
         rgb8(24, 22, 26));
-    Vec2 face{s.cx, s.ground - 272 + 20};
-    s.p.flat(
-        [&](Vec2 q) {
-            return sdCapsule(q, face + Vec2{6, -8}, face + Vec2{14, 8}, 1.2f, 1.0f);
-        },
-        rgb8(150, 70, 70));
     return s.canvas;
 }
 
@@ -541,6 +550,7 @@ Canvas censorScribe() {
     l.eyeColour = rgb8(200, 160, 255);
     l.skin = rgb8(200, 180, 170);
     l.weapon = Weapon::Quill;
+    l.wideSleeves = true;
     // Thin as a rake, tall, stooping under his hood.
     l.shoulders = 0.8f;
     l.headScale = 0.9f;
@@ -565,12 +575,15 @@ Canvas grandCensor() {
     l.beardColour = rgb8(180, 180, 186);
     l.raisedArm = true;
     l.handGlow = rgb8(170, 90, 255);
+    l.wideSleeves = true;
     l.eyeColour = rgb8(80, 40, 120);
     // Broad-shouldered and upright, leaning back from the spell he casts.
     l.shoulders = 1.12f;
     l.headScale = 0.94f;
     l.lean = -0.025f;
-    l.bald = true;
+    l.hairStyle = Hair::Bald;
+    l.age = 0.85f;
+    l.expression = Expression::Angry;
     paintPerson(s.p, l, s.cx, s.ground);
     // Torn pages whirling round him.
     Dice d(77);

@@ -248,6 +248,7 @@ Canvas marbleKnight() {
     l.belt = marble * 0.8f;
     l.eyeColour = rgb8(120, 120, 130);
     l.twoHanded = true;
+    l.expression = Expression::Blank;
     // A statue's heroic build: broad shoulders, narrow hips, a small head.
     l.shoulders = 1.1f;
     l.hips = 0.88f;
@@ -277,18 +278,21 @@ Canvas courtMage() {
     l.torso = rgb8(226, 232, 242);
     l.torsoTrim = rgb8(120, 170, 220);
     l.hair = rgb8(220, 210, 170);
-    l.longHair = true;
+    l.hairStyle = Hair::Long;
     l.skin = rgb8(236, 206, 184);
     l.eyeColour = rgb8(50, 90, 160);
     l.weapon = Weapon::Staff;
     l.weaponColour = rgb8(200, 206, 220);
+    l.wideSleeves = true;
     // Slender and upright, a hand on her hip, her hair up.
     l.shoulders = 0.86f;
     l.headScale = 0.95f;
     l.handOnHip = true;
-    l.longHair = false;
-    l.bun = true;
+    l.hairStyle = Hair::Bun;
     l.scarf = rgb8(120, 170, 220);
+    l.female = true;
+    l.expression = Expression::Cold;
+    l.age = 0.3f;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -367,39 +371,6 @@ Canvas mirrorPhantom() {
     return s.canvas;
 }
 
-Canvas cursedDoll() {
-    Stage s(kMonsterSize, kMonsterSize);
-    s.shadow(60);
-    PersonLook l;
-    l.height = 206;
-    l.bulk = 0.9f;
-    l.skin = rgb8(246, 236, 230);
-    l.hair = rgb8(236, 200, 110);
-    l.longHair = true;
-    l.robe = true;
-    l.robeColour = rgb8(236, 220, 230);
-    l.torso = rgb8(230, 210, 222);
-    l.torsoTrim = rgb8(200, 150, 180);
-    l.eyeColour = rgb8(60, 140, 230);
-    l.headgear = Headgear::Cap;
-    l.headColour = rgb8(250, 240, 246);
-    // A doll's build: a head far too big, stubby arms, tilted a little.
-    l.headScale = 1.35f;
-    l.shoulders = 0.8f;
-    l.lean = 0.03f;
-    paintPerson(s.p, l, s.cx, s.ground);
-    // Lace at the hem and a crack across the porcelain face.
-    for (int i = 0; i < 8; ++i) {
-        float x = s.cx - 35 + i * 10.0f;
-        s.p.flat([=](Vec2 q) { return std::fabs(sdCircle(q, {x, s.ground - 4}, 5)) - 1; }, rgb8(255, 255, 255), 0.9f);
-    }
-    Vec2 face{s.cx, s.ground - 206 + 15};
-    Vec2 pts[] = {face + Vec2{-10, -12}, face + Vec2{-4, -4}, face + Vec2{-8, 4}, face + Vec2{-2, 12}};
-    for (int i = 0; i < 3; ++i)
-        s.p.flat([=](Vec2 q) { return sdCapsule(q, pts[i], pts[i + 1], 0.8f, 0.8f); }, rgb8(60, 50, 50));
-    return s.canvas;
-}
-
 Canvas knightCommander() {
     Stage s(kBossW, kBossH);
     s.shadow(100);
@@ -408,7 +379,7 @@ Canvas knightCommander() {
     l.bulk = 1.15f;
     l.skin = rgb8(236, 206, 186);
     l.hair = rgb8(230, 200, 120);
-    l.longHair = true;
+    l.hairStyle = Hair::Long;
     l.cape = rgb8(40, 80, 170);
     l.torso = rgb8(236, 236, 240);
     l.torsoMetal = true;
@@ -418,6 +389,8 @@ Canvas knightCommander() {
     l.boots = rgb8(200, 170, 90);
     l.belt = rgb8(200, 160, 70);
     l.eyeColour = rgb8(40, 90, 160);
+    l.female = true;
+    l.expression = Expression::Stern;
     l.weapon = Weapon::GreatSword;
     l.twoHanded = true;
     // Tall and long-legged, standing at guard.
@@ -461,41 +434,6 @@ Canvas throneGuard() {
     return s.canvas;
 }
 
-Canvas goldenIdol() {
-    Stage s(kMonsterSize, kMonsterSize);
-    s.shadow(90);
-    Painter& p = s.p;
-    const float G = s.ground;
-    const Rgb gold = rgb8(220, 170, 60);
-    p.metalShine = 0.8f;
-    for (int side = -1; side <= 1; side += 2) {
-        p.metal([&](Vec2 q) { return sdBox(q, {s.cx + side * 40.0f, G - 26}, 24, 26, 8); }, 12, gold * 0.9f);
-        p.metal(
-            [&](Vec2 q) {
-                return sdCapsule(q, {s.cx + side * 74.0f, G - 118}, {s.cx + side * 96.0f, G - 64}, 20, 17);
-            },
-            14, gold * 0.95f);
-    }
-    p.metal([&](Vec2 q) { return sdBox(q, {s.cx, G - 92}, 72, 52, 16); }, 26, gold);
-    p.metal([&](Vec2 q) { return sdBox(q, {s.cx, G - 170}, 58, 44, 12); }, 22, gold * 1.05f);
-    p.metal(
-        [&](Vec2 q) {
-            return sdPolygon(q,
-                             {{s.cx - 64, G - 206}, {s.cx + 64, G - 206}, {s.cx + 40, G - 226}, {s.cx - 40, G - 226}});
-        },
-        8, gold);
-    for (int side = -1; side <= 1; side += 2) {
-        Vec2 e{s.cx + side * 24.0f, G - 176};
-        p.glow(e, 22, rgb8(255, 40, 60), 0.6f);
-        p.shape([=](Vec2 q) { return std::fabs(q.x - e.x) * 1.3f + std::fabs(q.y - e.y) - 11; }, 5, rgb8(220, 20, 50));
-    }
-    p.flat([&](Vec2 q) { return sdBox(q, {s.cx, G - 146}, 30, 4); }, gold * 0.45f);
-    for (int i = 0; i < 3; ++i)
-        p.flat([=](Vec2 q) { return sdBox(q, {s.cx, G - 110 + i * 16.0f}, 60, 1.5f); }, gold * 0.5f);
-    p.flat([&](Vec2 q) { return std::fabs(sdCircle(q, {s.cx, G - 92}, 20)) - 2; }, gold * 0.5f);
-    return s.canvas;
-}
-
 Canvas hellHound() {
     Stage s(kMonsterSize, kMonsterSize);
     s.shadow(95);
@@ -523,15 +461,17 @@ Canvas bloodSorcerer() {
     l.torsoTrim = rgb8(40, 10, 14);
     l.skin = rgb8(232, 226, 224);
     l.hair = rgb8(20, 18, 22);
-    l.longHair = true;
+    l.hairStyle = Hair::Long;
     l.eyeColour = rgb8(200, 20, 20);
     l.handGlow = rgb8(255, 40, 40);
+    l.wideSleeves = true;
     l.twoHanded = false;
     // Gaunt and hunched over the light in his hands.
     l.shoulders = 0.84f;
     l.headScale = 1.04f;
     l.lean = -0.03f;
     l.headDrop = 0.012f;
+    l.expression = Expression::Leer;
     paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
@@ -557,6 +497,9 @@ PersonLook tyrantLook(float height) {
     l.weapon = Weapon::GreatSword;
     l.twoHanded = true;
     l.weaponColour = rgb8(52, 50, 60);
+    l.hairStyle = Hair::Swept;
+    l.expression = Expression::Cold;
+    l.age = 0.45f;
     return l;
 }
 
@@ -566,34 +509,6 @@ Canvas tyrant() {
     Stage s(kBossW, kBossH);
     s.shadow(110);
     paintPerson(s.p, tyrantLook(276), s.cx, s.ground);
-    return s.canvas;
-}
-
-Canvas tyrantTrue() {
-    Stage s(kBossW, kBossH);
-    s.shadow(110);
-    PersonLook l = tyrantLook(280);
-    l.skin = rgb8(150, 36, 36);
-    l.arms = rgb8(140, 30, 30);
-    l.legs = rgb8(120, 24, 26);
-    l.torso = rgb8(130, 26, 30);
-    l.torsoMetal = false;
-    l.horns = true;
-    l.hornColour = rgb8(230, 180, 60);
-    l.wings = true;
-    l.wingColour = rgb8(26, 20, 26);
-    l.eyeColour = rgb8(255, 200, 40);
-    l.glowingEyes = true;
-    l.cape = {-1, 0, 0};
-    l.weapon = Weapon::None;
-    l.twoHanded = false;
-    l.handGlow = rgb8(255, 160, 40);
-    // No longer a man's shape: a small head on huge shoulders, long legs.
-    l.shoulders = 1.2f;
-    l.headScale = 0.84f;
-    l.legLength = 1.08f;
-    l.stance = 1.4f;
-    paintPerson(s.p, l, s.cx, s.ground);
     return s.canvas;
 }
 
