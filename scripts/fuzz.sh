@@ -20,9 +20,9 @@ targets=("$@")
 
 bash scripts/install-deps.sh
 out=build-fuzz
-python3 scripts/cp932-literals.py "$out/cp932" src/frame src/front src/town src/dungeon src/battle src/ending
+# CI sets MORVAINE_WERROR=ON: a warning fails this build too.
 CC=clang CXX=clang++ cmake -S fuzz/libfuzzer -B "$out/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMORVAINE_CP932_SRC="$PWD/$out/cp932" > /dev/null
+  -DMORVAINE_WERROR="${MORVAINE_WERROR:-OFF}" > /dev/null
 cmake --build "$out/build" -j"$(nproc)" --target "${targets[@]/%/_fuzz}" > "$out/build.log" 2>&1 ||
   { tail -40 "$out/build.log"; exit 1; }
 

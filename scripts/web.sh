@@ -29,11 +29,9 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 out=build-web
 mkdir -p "$out"
 bash scripts/web-deps.sh "$out/deps"
-python3 scripts/cp932-literals.py "$out/cp932" src/frame src/front src/town src/dungeon src/battle src/ending src/main.cpp
-if [ ! -f "$out/build/CMakeCache.txt" ]; then
-  emcmake cmake -S web -B "$out/build" -DCMAKE_BUILD_TYPE=Release -DMORVAINE_CP932_SRC="$PWD/$out/cp932" \
-    -DMORVAINE_WEB_DEPS="$PWD/$out/deps" -DMORVAINE_DATA_DIR="$PWD/build/data" > /dev/null
-fi
+# CI sets MORVAINE_WERROR=ON: a warning fails this build too.
+emcmake cmake -S web -B "$out/build" -DCMAKE_BUILD_TYPE=Release -DMORVAINE_WERROR="${MORVAINE_WERROR:-OFF}" \
+  -DMORVAINE_WEB_DEPS="$PWD/$out/deps" -DMORVAINE_DATA_DIR="$PWD/build/data" > /dev/null
 cmake --build "$out/build" -j2 > "$out/build.log" 2>&1 || { tail -40 "$out/build.log"; exit 1; }
 
 # The page's five files, side by side.

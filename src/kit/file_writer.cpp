@@ -1,4 +1,5 @@
 #include "kit/file_writer.h"
+#include "kit/host.h"
 
 #include <cctype>
 #include <cerrno>
@@ -26,22 +27,6 @@ WriteCall& writeCall() {
 ssize_t writeSome(int fd, const void* bytes, std::size_t count) {
     if (WriteCall call = writeCall()) return call(fd, bytes, count);
     return ::write(fd, bytes, count);
-}
-
-// mkstemp makes its file for the owner alone; the game's files are as readable
-// as any other file the player makes.
-mode_t playerFileMode() {
-#ifdef __EMSCRIPTEN__
-    // A page has no user's umask: the browser's C library answers 0777, which
-    // would leave a save nobody may read back.
-    return 0644;
-#endif
-    static const mode_t mode = [] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return static_cast<mode_t>(0644 & ~mask);
-    }();
-    return mode;
 }
 
 bool endsWith(const std::string& text, const std::string& tail) {

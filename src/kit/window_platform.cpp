@@ -5,6 +5,7 @@
 #include "kit/changed_rows.h"
 #include "kit/data_stream.h"
 #include "kit/file_writer.h"
+#include "kit/host.h"
 #include "kit/joypad.h"
 #include "kit/keyboard_router.h"
 #include "kit/sdl_platform.h"
@@ -147,17 +148,13 @@ bool WindowPlatform::open(const Options& options) {
         std::fprintf(stderr, "morvaine: cannot open the display: %s\n", SDL_GetError());
         return false;
     }
-#ifdef __EMSCRIPTEN__
-    // In a page the canvas stays 640x480 and the page scales it by whole numbers
-    // with sharp pixels; the picture goes out through the plain 2D canvas, which
-    // needs no graphics card and shows exactly the pixels drawn.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    settings_.scale = 1;
-    settings_.fullscreen = false;
-    const Uint32 resizable = 0;
-#else
-    const Uint32 resizable = SDL_WINDOW_RESIZABLE;
-#endif
+    Uint32 resizable = SDL_WINDOW_RESIZABLE;
+    if (windowIsPageCanvas()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        settings_.scale = 1;
+        settings_.fullscreen = false;
+        resizable = 0;
+    }
     const int scale = shownScale();
     SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale, kScreenHeight * scale};
     Uint32 flags = resizable;
@@ -467,10 +464,7 @@ void WindowPlatform::pace() {
     } else if (now > nextFrameAt_ + period) {
         nextFrameAt_ = now;  // far behind (a stall): start afresh instead of rushing
     } else if (now < nextFrameAt_) {
-#ifndef __EMSCRIPTEN__
-        // (In a browser nothing may wait: the page's animation frame keeps the deadline.)
-        SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
-#endif
+        waitForFrame(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / frequency));
     }
     ++framesThisSecond_;
     now = SDL_GetPerformanceCounter();

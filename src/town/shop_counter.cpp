@@ -16,8 +16,7 @@ namespace {
 
 constexpr int kRowBuy = 0;
 constexpr int kRowSell = 1;
-constexpr int kRowBack = 2;
-constexpr int kRowCount = 3;
+constexpr int kRowCount = 3;  // the last, 戻る, leads back to the hideout
 constexpr std::array<const char*, kRowCount> kMenuTexts = {"買う", "売る", "戻る"};
 
 }  // namespace

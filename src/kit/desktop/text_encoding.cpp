@@ -1,7 +1,6 @@
 // Shift-JIS (CP932) <-> UTF-8 through iconv. Bytes that do not convert are
 // replaced, never fatal: a broken data file still prints and renders.
-// (The browser's C library has no CP932: text_encoding_table.cpp serves it.)
-#ifndef __EMSCRIPTEN__
+// (The browser's C library has no CP932: web/text_encoding.cpp serves it.)
 #include "kit/kit.h"
 
 #include <cerrno>
@@ -64,5 +63,3 @@ std::string utf8ToSjis(const std::string& utf8) {
 }
 
 }  // namespace kit
-
-#endif  // !__EMSCRIPTEN__

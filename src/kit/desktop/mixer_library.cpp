@@ -1,3 +1,4 @@
+// The desktop's mixer: the system's SDL2_mixer, loaded on first use.
 #include "kit/mixer_library.h"
 
 #include <SDL.h>
@@ -7,19 +8,6 @@
 namespace kit::detail {
 
 namespace {
-
-#ifdef __EMSCRIPTEN__
-
-// The browser build links its own small mixer (Ogg Vorbis only) into the page.
-MixerLibrary linkedMixer() {
-    MixerLibrary mixer;
-#define MORVAINE_MIXER_BIND(name) mixer.name = &Mix_##name;
-    MORVAINE_MIXER_FUNCTIONS(MORVAINE_MIXER_BIND)
-#undef MORVAINE_MIXER_BIND
-    return mixer;
-}
-
-#else
 
 constexpr const char* kMixerFile = "libSDL2_mixer-2.0.so.0";
 
@@ -45,19 +33,12 @@ const MixerLibrary* loadMixer(MixerLibrary& mixer) {
     return &mixer;
 }
 
-#endif
-
 }  // namespace
 
 const MixerLibrary* mixerLibrary() {
-#ifdef __EMSCRIPTEN__
-    static const MixerLibrary mixer = linkedMixer();
-    return &mixer;
-#else
     static MixerLibrary mixer;
     static const MixerLibrary* const loaded = loadMixer(mixer);
     return loaded;
-#endif
 }
 
 }  // namespace kit::detail

@@ -1,22 +1,18 @@
-// Who calls the game's frames: a plain loop on the desktop, the browser's
-// animation frame in a page. The page also asks the game for its state and
-// hears when a save-folder file changed (see web/index.html).
+// Who calls the game's frames in a page: the browser's animation frame. The
+// page also asks the game for its state and hears when a save-folder file
+// changed (see web/index.html).
 #include "kit/kit.h"
 #include "kit/platform.h"
 
-#ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include <algorithm>
 #include <vector>
-#endif
 
 namespace kit {
 namespace {
 
 std::function<std::string()> pageStateSource;
-
-#ifdef __EMSCRIPTEN__
 
 constexpr double kFramePeriodMs = 1000.0 / 60.0;
 // The animation frame comes a little early or late; a frame due within this
@@ -95,19 +91,13 @@ std::pair<double, double> recentTimes(const BrowserLoop& loop, double count) {
     return {recent[recent.size() / 2], recent[std::min(recent.size() - 1, recent.size() * 99 / 100)]};
 }
 
-#endif
-
 }  // namespace
 
 void runFrames(const std::function<bool()>& frame) {
-#ifdef __EMSCRIPTEN__
     browserLoop().frame = frame;
     // 0 frames a second: the browser's animation frame; true: main() ends here
     // and the page keeps calling.
     emscripten_set_main_loop(onAnimationFrame, 0, true);
-#else
-    while (frame()) {}
-#endif
 }
 
 namespace detail {
@@ -115,18 +105,15 @@ namespace detail {
 void offerStateToPage(std::function<std::string()> describeState) { pageStateSource = std::move(describeState); }
 
 void saveFolderChanged() {
-#ifdef __EMSCRIPTEN__
     // The page writes the save folder through to the browser's storage.
     EM_ASM({
         if (Module.morvaineSaveFolderChanged) Module.morvaineSaveFolderChanged();
     });
-#endif
 }
 
 }  // namespace detail
 }  // namespace kit
 
-#ifdef __EMSCRIPTEN__
 // Called by the page (window.morvaineState, window.morvaineFrameStats).
 extern "C" {
 
@@ -149,4 +136,3 @@ EMSCRIPTEN_KEEPALIVE const char* morvaine_frame_stats_json(double recent) {
     return json.c_str();
 }
 }
-#endif

@@ -2,7 +2,6 @@
 // CP932: the same conversion as the desktop's iconv, from a table the build
 // makes with scripts/cp932-table.py. Bytes that do not convert are replaced,
 // never fatal, exactly as on the desktop.
-#ifdef __EMSCRIPTEN__
 #include "kit/kit.h"
 
 #include <algorithm>
@@ -103,5 +102,3 @@ std::string utf8ToSjis(const std::string& utf8) {
 }
 
 }  // namespace kit
-
-#endif  // __EMSCRIPTEN__

@@ -1,18 +1,5 @@
+// The Gothic face found through fontconfig.
 #include "kit/font_lookup.h"
-
-#ifdef __EMSCRIPTEN__
-
-#include "kit/platform.h"
-
-namespace kit::detail {
-
-// A page has no fontconfig and no fonts of the machine: only the face the data
-// folder ships.
-std::string findGothicFontFile() { return dataFilePath("font\\ipag.ttf"); }
-
-}  // namespace kit::detail
-
-#else
 
 #include <fontconfig/fontconfig.h>
 
@@ -51,5 +38,3 @@ std::string findGothicFontFile() {
 }
 
 }  // namespace kit::detail
-
-#endif  // __EMSCRIPTEN__

@@ -1,0 +1,18 @@
+// The page's answers to the kit's platform questions.
+#include "kit/host.h"
+
+namespace kit::detail {
+
+// A page has no user's umask: the browser's C library answers 0777, which
+// would leave a save nobody may read back.
+mode_t playerFileMode() { return 0644; }
+
+// The page scales the canvas by whole numbers with sharp pixels; the picture
+// goes out through the plain 2D canvas, which needs no graphics card and shows
+// exactly the pixels drawn.
+bool windowIsPageCanvas() { return true; }
+
+// Nothing in a page may wait: the page's animation frame keeps the deadline.
+void waitForFrame(std::uint32_t) {}
+
+}  // namespace kit::detail
