@@ -16,11 +16,11 @@ constexpr int kHeadingX = 272;
 constexpr int kHeadingY = 176;
 constexpr int kSpellX = 132;
 constexpr int kSpellY = 208;
-// Under the spell, a word on keeping it: 12 + 8 full-width characters and 22
-// half-width ones of the 16-pixel font, 496 pixels, centred.
-constexpr int kKeepItX = 72;
+// Under the spell, a word on keeping it: 12 full-width characters of the
+// 16-pixel font, 192 pixels, centred. (How to check a spell is the README's.)
+constexpr int kKeepItX = 224;
 constexpr int kKeepItY = 272;
-constexpr const char* kKeepIt = "呪文を書き留めておこう。morvaine --read-spell で確かめられる。";
+constexpr const char* kKeepIt = "呪文を書き留めておこう。";
 
 // The spell holds at most these; selling may have carried gold beyond.
 void capToSpellLimits() {

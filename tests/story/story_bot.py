@@ -2,26 +2,38 @@
 """The story test: a bot plays the shipped game from the title to the
 inheritance spell through the real binary, with a player's keys only.
 
-    story_bot.py BINARY DATA_DIR ROUTE [--seed S] [--save-dir DIR] [--verbose]
+    story_bot.py BINARY DATA_DIR ROUTE [--seed S] [--save-dir DIR] [--balance TOOL] [--verbose]
 
 It follows the route written for it (route.txt), fights with a plain policy,
 goes back to the hideout to heal and shop when its rules say so, and grinds
-where the route asks for a level. It fails (exit code 1) on an error box, a
-soft lock, a cell it cannot reach, a story flag never set, or a fixed battle
-it cannot win at the level the route reaches; either way it prints, per
-floor, the frames, battles, escapes, deaths (those in fixed battles apart),
-and the hero's level and gear on arrival and at the boss, and the play time a
-player would take: the frames and a margin for reading.
+where the route asks for a level. It sees what a player sees: the hero's own
+numbers, the monster's name and the battle messages (never the monster's HP,
+armour or magic defence; what its blows did it remembers, battle_memory.py).
+It fails (exit code 1) on an error box, a soft lock, a cell it cannot reach,
+a story flag never set, a fixed battle it cannot win at the level the route
+reaches, or a spell that does not read back (morvaine --read-spell) to the
+hero's name, gold and experience. Either way it prints, per floor, the
+battles and the grind battles (those of the route's `level N` steps), the
+minutes of play and of grinding, escapes and deaths, and the hero on arrival
+and at each boss; with --balance, the balance tool plays each boss again from
+the save made at its door. The goals (play_record.py: the play time, the
+share of grinding, the grind battles a floor, the last fights won from the
+hero's state) fail the test once GOALS_ENFORCED holds.
 """
 
 import argparse
+import os
+import shutil
 import sys
 import tempfile
 import time
 from collections import deque
 import heapq
 
+from battle_memory import BattleMemory
 from game_port import GameEnded, GamePort
+from final_checks import check_spell, kept_boss_saves, replay_bosses
+from play_record import GOALS_ENFORCED, FloorRecord, goal_failures, report
 from game_tables import DOOR, EXIT, STAIRS_DOWN, STAIRS_UP, WALL, GameTables
 from route import Route, RouteError
 
@@ -41,31 +53,18 @@ STEP_FRAMES = 200000          # one step of the route (grinding included)
 TOTAL_FRAMES = 3000000
 MAX_DEATHS = 25
 
-# The reading margin: the bot turns a page the moment the game lets it, a player
-# reads it first (a slow reader's pace of Japanese text) and glances at each
-# battle message before pressing on.
-READING_CHARS_PER_SECOND = 8
-BATTLE_MESSAGE_SECONDS = 0.5
-
-
 class StoryFailure(Exception):
     pass
+
+
+class Stopped(Exception):
+    """The run stops early, as asked (--last-floor), to look at the first floors."""
 
 
 class Finished(Exception):
     def __init__(self, spell):
         super().__init__(spell)
         self.spell = spell
-
-
-class FloorRecord:
-    def __init__(self, floor, title):
-        self.floor, self.title = floor, title
-        self.frames = self.battles = self.fled = self.deaths = 0
-        self.fixed_lost = 0                         # of the deaths, those in fixed battles
-        self.story_chars = self.battle_pages = 0   # what a player stops to read (the reading margin)
-        self.arrival = None
-        self.at_boss = {}             # step of the route: the hero when the fight starts
 
 
 class StoryBot:
@@ -92,6 +91,13 @@ class StoryBot:
         self.step_started = 0
         self.boss_deaths = {}
         self.scrolls_read = set()
+        self.memory = BattleMemory()
+        self.grinding = False           # in a `level N` step of the route
+        self.boss_states = []           # the hero as each boss fight starts
+        self.boss_events = {}           # step of the route -> (floor, event) of its first fixed battle
+        self.last_floor = None          # --last-floor: stop after this floor
+        self.save_dir = None            # the game's save folder
+        self.boss_save_dir = None       # where the save made at each boss's door is kept
 
     # ---- looking ---------------------------------------------------------------
 
@@ -119,6 +125,8 @@ class StoryBot:
             raise StoryFailure(f"an error box: {boxes or s['messageBoxes']}")
         frame = s["frame"]
         self.record.frames += frame - self.counted_frame
+        if self.grinding:
+            self.record.grind_frames += frame - self.counted_frame
         self.counted_frame = frame
         if frame > TOTAL_FRAMES:
             raise StoryFailure(f"the story took more than {TOTAL_FRAMES} frames")
@@ -272,10 +280,18 @@ class StoryBot:
         if self.in_battle is None:
             scripted = s["previousScene"] == EVENT
             self.in_battle = {"enemy": s["currentEnemy"]["name"], "scripted": scripted, "won": False}
+            self.memory.start(s["currentEnemy"]["name"])
+            step = self.steps[self.step_index]
+            if scripted and step.kind == "boss" and self.step_index not in self.boss_events:
+                cell = (s["eventCellX"], s["eventCellY"])
+                self.boss_events[self.step_index] = (s["floor"], self.tables.floors[s["floor"]].event(*cell))
             self.record.battles += 1
+            self.record.grind_battles += 1 if self.grinding else 0
         if phase == 1:
             self.choose_battle_action()
         elif phase == 7:
+            if not self.in_battle["won"]:
+                self.memory.won()
             self.in_battle["won"] = True
             self.press("return")
         elif phase == 9:
@@ -284,6 +300,8 @@ class StoryBot:
             self.press("escape")      # a full pack gives the found item up
         else:
             self.record.battle_pages += 1
+            self.record.grind_pages += 1 if self.grinding else 0
+            self.memory.read([line for line in s["messageLines"]], self.hero["name"])
             self.press("return")
         if self.s["scene"] != BATTLE:
             if not self.in_battle["won"] and self.s["scene"] == DUNGEON:
@@ -309,15 +327,19 @@ class StoryBot:
         self.reloaded = True
         self.in_battle = {"enemy": battle["enemy"], "scripted": battle["scripted"], "won": True}
 
-    def expected_hit(self, action, enemy):
-        """What one use of `action` takes off the monster's HP on average."""
+    def expected_hit(self, action):
+        """What one use of `action` takes off the monster's HP on average: what it did
+        to this kind before, else the action's own numbers against no armour at all
+        (a player tries a spell on a monster new to him)."""
+        seen = self.memory.hit(action.number)
+        if seen is not None:
+            return seen
         level = self.hero["level"]
         dice = level * (action.dice + 1) / 2
         if action.formula == 1:
-            base = action.power + self.hero["ap"] - enemy["armorClass"] // 2
-            return 0.5 if base <= 0 else base * (1 + action.spread / 200) + dice
+            return (action.power + self.hero["ap"]) * (1 + action.spread / 200) + dice
         if action.formula == 2:
-            return max(0.0, (action.power - enemy["magicDefense"]) * (1 + action.spread / 200) + dice)
+            return action.power * (1 + action.spread / 200) + dice
         return action.power * (1 + action.spread / 200)
 
     def usable_heals(self):
@@ -346,7 +368,7 @@ class StoryBot:
         return sorted(items)
 
     def choose_battle_action(self):
-        hero, enemy = self.hero, self.s["currentEnemy"]
+        hero = self.hero
         low_num, low_den = self.route.heal_below
         if hero["hp"] * low_den < hero["maxHp"] * low_num:
             heals = self.usable_heals()
@@ -361,14 +383,15 @@ class StoryBot:
             flee_num, flee_den = self.route.flee_below
             if not self.in_battle["scripted"] and hero["hp"] * flee_den < hero["maxHp"] * flee_num:
                 return self.battle_command(3)
-        attack = self.expected_hit(self.tables.actions[1], enemy)
-        if enemy["hp"] > attack:
-            best = self.paying_spell(attack, enemy)
+        attack = self.expected_hit(self.tables.actions[1])
+        left = self.memory.left()
+        if left is None or left > attack:
+            best = self.paying_spell(attack)
             if best is not None:
                 return self.battle_command(1, best[0], best[1])
         return self.battle_command(0)
 
-    def paying_spell(self, attack, enemy):
+    def paying_spell(self, attack):
         """A harming spell that plainly pays: half again the damage of an attack,
         leaving enough MP for the strongest heal the hero knows."""
         spells = self.tables.spells_usable(self.hero["spells"], 2)
@@ -381,13 +404,20 @@ class StoryBot:
                 continue
             if action.cost_kind == 2 and self.hero["mp"] - action.cost < heal_cost:
                 continue
-            hit = self.expected_hit(action, enemy)
+            hit = self.expected_hit(action)
             if hit >= 1.5 * attack and (best is None or hit > best[2]):
                 best = (index, len(spells), hit)
         return best
 
     def battle_command(self, command, position=0, count=0):
         """Command 0 attack, 1 magic (spell at `position` of `count`), 2 item (slot), 3 flee."""
+        if command == 1:
+            action = self.tables.spells_usable(self.hero["spells"], 2)[position]
+        elif command == 2:
+            action = self.tables.items[self.hero["items"][position]].action
+        else:
+            action = 1 if command == 0 else 2
+        self.memory.chose(action)
         self.set_cursor(command, 4)
         self.press("return")
         if command in (1, 2) and self.s["scenePhase"] in (2, 3):
@@ -669,9 +699,10 @@ class StoryBot:
             self.press({1: "right", 2: "down", 3: "left"}[turn])
         self.press("up")
 
-    def walk_to(self, goal, stop, into_door=False):
+    def walk_to(self, goal, stop, into_door=False, on_threshold=None):
         """Walks towards `goal` on this floor until `stop()` holds, playing whatever
-        happens on the way; returns early when the hero leaves the floor."""
+        happens on the way; returns early when the hero leaves the floor. Just before
+        the step that enters the goal, `on_threshold()` runs (once)."""
         floor = self.s["floor"]
         tried = set()
         while True:
@@ -690,10 +721,21 @@ class StoryBot:
             if facing is None:
                 raise StoryFailure(f"floor {floor}: no way from ({self.s['posX']},{self.s['posY']}) "
                                    f"to ({goal[0]},{goal[1]})")
+            if on_threshold and self.enters(facing, goal):
+                on_threshold()
+                on_threshold = None
+                continue
             before = self.where()
             self.step(facing)
             self.settle()
             self.note_blocked_door(before, facing, goal)
+
+    def enters(self, facing, goal):
+        """Whether one step in `facing` reaches `goal`: the cell ahead, or the cell beyond the door ahead."""
+        floor = self.tables.floors[self.s["floor"]]
+        dx, dy = STEPS[facing]
+        ahead = (self.s["posX"] + dx, self.s["posY"] + dy)
+        return ahead == goal or floor.kind(*ahead) == DOOR and (ahead[0] + dx, ahead[1] + dy) == goal
 
     def take_shortcut(self, tried):
         """A goal cut off on foot (the east wing behind its mirror) may lie past one of
@@ -761,7 +803,7 @@ class StoryBot:
             self.wanted_stairs = (here, stairs[0], stairs[1])
             self.walk_to(stairs, stop=lambda: self.s["floor"] != here)
 
-    def reach(self, floor, goal, stop, into_door=False, take_stairs=False):
+    def reach(self, floor, goal, stop, into_door=False, take_stairs=False, on_threshold=None):
         """Climbs to `floor` and walks to `goal` there, as often as it takes, until `stop()` holds."""
         while not self.reloaded and not stop():
             self.climb_to(floor)
@@ -769,14 +811,14 @@ class StoryBot:
                 return
             if take_stairs:
                 self.wanted_stairs = (floor, goal[0], goal[1])
-            self.walk_to(goal, stop, into_door)
+            self.walk_to(goal, stop, into_door, on_threshold)
 
-    def play_event_at(self, x, y, answers, floor=None):
+    def play_event_at(self, x, y, answers, floor=None, on_threshold=None):
         floor = floor or self.s["floor"]
         seen = len(self.events_seen)
         self.answers = list(answers)
         into_door = self.tables.floors[floor].kind(x, y) == DOOR
-        self.reach(floor, (x, y), into_door=into_door,
+        self.reach(floor, (x, y), into_door=into_door, on_threshold=on_threshold,
                    stop=lambda: (floor, x, y) in [e[:3] for e in self.events_seen[seen:]])
         self.answers = []
 
@@ -796,6 +838,8 @@ class StoryBot:
         self.save()
         while self.step_index < len(self.steps):
             step = self.steps[self.step_index]
+            if self.last_floor and step.floor > self.last_floor:
+                raise Stopped(f"stopped before floor {step.floor}, as asked")
             self.record = self.records[step.floor]
             if self.record.arrival is None:
                 self.record.arrival = self.snapshot()
@@ -822,12 +866,12 @@ class StoryBot:
             self.get_ready_for_boss(step)
             if self.reloaded:
                 return
-            self.record.at_boss[self.step_index] = self.snapshot()
         if step.kind in ("event", "boss"):
             if step.kind == "event":
                 self.make_room(step)
             x, y = step.cell()
-            self.play_event_at(x, y, step.answers(), step.floor)
+            at_door = (lambda: self.at_boss_door(step)) if step.kind == "boss" else None
+            self.play_event_at(x, y, step.answers(), step.floor, on_threshold=at_door)
         elif step.kind == "go":
             x, y = step.cell()
             self.reach(step.floor, (x, y), stop=lambda: self.where() == (step.floor, x, y))
@@ -864,21 +908,59 @@ class StoryBot:
             self.go_home(f"the pack is full before {step}")
             self.climb_to(step.floor)
 
-    def get_ready_for_boss(self, step):
-        """A player heals before a fixed battle: spells first, the hideout when they do not suffice."""
-        for _ in range(10):
+    def get_ready_for_boss(self, step, may_go_home=True):
+        """A player gets fit before a fixed battle: HP by spells, MP by tools, and the
+        hideout (where both come back) when that does not do."""
+        for _ in range(12):
             self.settle()
             hero = self.hero
-            if self.reloaded or hero["hp"] * 10 >= hero["maxHp"] * 9:
+            hp_low = hero["hp"] * 10 < hero["maxHp"] * 9
+            mp_low = hero["mp"] * 2 < hero["maxMp"]
+            if self.reloaded or not hp_low and not mp_low:
                 return
             heals = self.camp_heals()
-            if heals:
+            if hp_low and heals:
                 self.cast_in_camp(heals[-1][1])
                 continue
-            if hero["hp"] * 10 < hero["maxHp"] * 9 and self.can_get_home():
+            mp_tools = self.mp_items()
+            if mp_low and mp_tools:
+                self.use_item(mp_tools[0][1])
+                continue
+            if hp_low and may_go_home and self.can_get_home():
                 self.go_home(f"to be fit for {step}")
                 self.climb_to(step.floor)
+                may_go_home = False
+                continue
             return
+
+    def mp_items(self):
+        """Tools in the pack that give MP back, weakest first."""
+        tools = []
+        for slot, number in enumerate(self.hero["items"]):
+            item = self.tables.items.get(number)
+            action = self.tables.actions.get(item.action) if item and item.kind == TOOL else None
+            if action and action.effect == 2 and action.target == 2:
+                tools.append((action.power, slot, number))
+        return sorted(tools)
+
+    def at_boss_door(self, step):
+        """One step from the boss: the last healing, a save a player keeps, and a note of the hero."""
+        self.get_ready_for_boss(step, may_go_home=False)
+        if self.reloaded:
+            return
+        self.save()
+        hero = self.hero
+        self.record.at_boss[self.step_index] = self.snapshot()
+        tools = {}
+        for number in self.pack():
+            tools[self.tables.item_name(number)] = tools.get(self.tables.item_name(number), 0) + 1
+        self.boss_states.append(
+            f"floor {step.floor} {step}: Lv{hero['level']} HP {hero['hp']}/{hero['maxHp']} "
+            f"MP {hero['mp']}/{hero['maxMp']} {self.gear_text()} "
+            f"{' '.join(f'{name}x{count}' for name, count in tools.items()) or 'no tools'}")
+        if self.boss_save_dir:
+            shutil.copy(os.path.join(self.save_dir, "mv_save_1.dat"),
+                        os.path.join(self.boss_save_dir, f"boss_{step.floor}_{self.step_index}.dat"))
 
     def can_get_home(self):
         """A way home: flying, or on foot from here to this floor's way down."""
@@ -899,6 +981,13 @@ class StoryBot:
                    for n in self.tables.spells_usable(self.hero["spells"], 1))
 
     def grind(self, level):
+        self.grinding = True
+        try:
+            self.grind_to(level)
+        finally:
+            self.grinding = False
+
+    def grind_to(self, level):
         floor_no = self.s["floor"]
         saved_level = self.hero["level"]
         while self.hero["level"] < level:
@@ -942,22 +1031,10 @@ class StoryBot:
     # ---- the report ------------------------------------------------------------------
 
     def report(self, out):
-        out.write("floor  frames  battles  fled  deaths (fixed)  on arrival                          at the boss\n")
-        for plan in self.route.floors:
-            r = self.records[plan.number]
-            boss = "; ".join(r.at_boss.values()) or "-"
-            out.write(f"{r.floor:>5} {r.frames:>7} {r.battles:>8} {r.fled:>5} {r.deaths:>7} {f'({r.fixed_lost})':>7}  "
-                      f"{(r.arrival or '-'):<35} {boss}\n")
-        total = sum(r.frames for r in self.records.values())
-        chars = sum(r.story_chars for r in self.records.values())
-        pages = sum(r.battle_pages for r in self.records.values())
-        reading = chars / READING_CHARS_PER_SECOND + pages * BATTLE_MESSAGE_SECONDS
-        played = total / 3600 + reading / 60
-        out.write(f"total {total} frames = {total / 3600:.1f} minutes of play at 60 frames a second\n")
-        out.write(f"reading margin {reading / 60:.1f} minutes: {chars} characters of story text at "
-                  f"{READING_CHARS_PER_SECOND} a second, {pages} battle messages at {BATTLE_MESSAGE_SECONDS} s\n")
-        out.write(f"a player's time {played:.1f} minutes "
-                  f"({'within' if 60 <= played <= 120 else 'OUTSIDE'} the goal of one to two hours)\n")
+        report([self.records[plan.number] for plan in self.route.floors], out)
+        out.write("the hero at each boss:\n")
+        for line in self.boss_states:
+            out.write(f"  {line}\n")
 
 
 StoryBot.SCENES = {
@@ -978,6 +1055,8 @@ def main():
     parser.add_argument("route")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--save-dir")
+    parser.add_argument("--balance", help="the balance tool, to play the bosses again from the saves at their doors")
+    parser.add_argument("--last-floor", type=int, help="stop after this floor (a partial run always fails)")
     parser.add_argument("--verbose", action="store_true")
     args = parser.parse_args()
     try:
@@ -987,25 +1066,42 @@ def main():
         return 1
     tables = GameTables(args.data_dir)
     with tempfile.TemporaryDirectory(prefix="morvaine-story-") as temp:
-        port = GamePort(args.binary, args.data_dir, args.save_dir or temp, args.seed)
+        save_dir = args.save_dir or os.path.join(temp, "saves")
+        os.makedirs(save_dir, exist_ok=True)
+        port = GamePort(args.binary, args.data_dir, save_dir, args.seed)
         bot = StoryBot(port, tables, route, args.verbose)
+        bot.save_dir, bot.boss_save_dir = save_dir, temp
+        bot.last_floor = args.last_floor
         started = time.time()
-        result = 1
+        failures = []
         try:
             bot.run()
         except Finished as done:
             print(f"the inheritance spell: {done.spell} (hero {bot.hero['name']}, level {bot.hero['level']}, "
-                  f"{bot.hero['gold']} gold)")
-            result = 0
-        except StoryFailure as failure:
-            print(f"FAIL: {failure}")
-        except GameEnded as ended:
-            print(f"FAIL: {ended}")
+                  f"{bot.hero['gold']} gold, {bot.hero['exp']} experience)")
+            failures += check_spell(args.binary, done.spell, bot.hero)
+        except (StoryFailure, GameEnded, Stopped) as failure:
+            failures.append(str(failure))
         finally:
-            bot.report(sys.stdout)
-            print(f"({time.time() - started:.0f} s)")
             port.close()
-        return result
+        bot.report(sys.stdout)
+        finished = not failures
+        missed = []
+        if finished and args.balance:
+            print("the bosses played again by the balance tool:")
+            chain_missed, broken = replay_bosses(args.balance, args.data_dir,
+                                                 kept_boss_saves(temp, bot.boss_events, bot.steps), sys.stdout)
+            missed += chain_missed
+            failures += broken
+        if finished:
+            missed += goal_failures([bot.records[plan.number] for plan in route.floors])
+            failures += missed if GOALS_ENFORCED else []
+            for line in missed if not GOALS_ENFORCED else []:
+                print(f"goal missed (not yet enforced): {line}")
+        for failure in failures:
+            print(f"FAIL: {failure}")
+        print(f"({time.time() - started:.0f} s)")
+        return 1 if failures else 0
 
 
 if __name__ == "__main__":

@@ -334,9 +334,11 @@ NewHeroProbe probeNewHero(const DataTables& t, int trials, std::uint64_t seed) {
         a.heroHit = heroHits(hero, e, t, dice, 2000);
         a.monsterHit = monsterHits(hero, e, t, dice, 2000);
         int wins = 0, seconds = 0, firsts = 0;
+        double lost = 0;
         for (int k = 0; k < trials; ++k) {
             Hero copy = hero;
             BattleResult r = fight(copy, e, t, dice, false);
+            lost += 100.0 * (hero.hp - copy.hp) / hero.maxHp;
             if (!r.won) continue;
             ++wins;
             // The next monster of the same kind, after what the camp spells mend.
@@ -346,7 +348,22 @@ NewHeroProbe probeNewHero(const DataTables& t, int trials, std::uint64_t seed) {
         }
         a.winPct = 100.0 * wins / trials;
         a.secondWinPct = firsts ? 100.0 * seconds / firsts : 0;
+        a.hpLostPct = lost / trials;
     }
+    // Weighted as the encounter draws them: the weighted list first, the rest
+    // spread evenly over the common list.
+    std::vector<int> common;
+    double weightedShare = 0;
+    for (int e = 0; e < kEnemyRows; ++e) {
+        if (t.enemies[e].commonFloor == 1) common.push_back(e);
+        if (t.enemies[e].weightedFloor == 1) {
+            const double share = std::min(100, static_cast<int>(t.enemies[e].encounterWeight)) / 100.0;
+            probe.floorHpLostPct += share * probe.monsters[e].hpLostPct;
+            weightedShare += share;
+        }
+    }
+    for (int e : common)
+        probe.floorHpLostPct += (1 - std::min(1.0, weightedShare)) / common.size() * probe.monsters[e].hpLostPct;
     return probe;
 }
 

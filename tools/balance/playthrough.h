@@ -48,8 +48,12 @@ struct NewHeroProbe {
     struct Against {
         HitRange heroHit, monsterHit;
         double winPct = 0, secondWinPct = 0;  // one battle from full HP; the next one without healing
+        double hpLostPct = 0;                 // of his max HP, in one battle from full HP
     };
     std::map<int, Against> monsters;
+    // The floor's random battles as the encounters draw them: the share of max HP
+    // one costs on average (a fair first floor keeps it at a quarter or less).
+    double floorHpLostPct = 0;
 };
 NewHeroProbe probeNewHero(const datacheck::DataTables& tables, int trials, std::uint64_t seed);
 

@@ -38,8 +38,8 @@ TEST(InheritanceScene, MakesTheSpellOnceAndNeverLeaves) {
     inheritance::draw();
     EXPECT_TRUE(kit::probe::drewTextAt("To be Continued………", 224, 112));
     EXPECT_TRUE(kit::probe::drewTextAt("継承の呪文", 272, 176));
-    EXPECT_TRUE(kit::probe::drewTextAt("呪文を書き留めておこう。morvaine --read-spell で確かめられる。", 72, 272))
-        << "under the spell, how to keep it and check it";
+    EXPECT_TRUE(kit::probe::drewTextAt("呪文を書き留めておこう。", 224, 272))
+        << "under the spell, a word on keeping it";
     bool spellShown = false;
     for (const auto& call : kit::probe::drawCalls()) {
         if (call.kind == kit::probe::DrawKind::FontText && call.text == spell && call.x == 132 && call.y == 208 &&
