@@ -2,8 +2,8 @@
 
 #include "data_lines.h"
 #include "dungeon/script_language.h"
-#include "frame/hero.h"
-#include "frame/save_file.h"
+#include "shared/hero.h"
+#include "shared/save_file.h"
 #include "kit/probe.h"
 
 #include <algorithm>
