@@ -19,7 +19,8 @@
 //             plays the whole story). The overall figures weigh the kinds as
 //             players spend their time, not as the replay happens to;
 //  - startup: exec to the first presented frame and to the title ready;
-//  - table:   a 40,000-row item table read once;
+//  - table:   40,000 rows of the item table: the largest item file the game
+//             reads (about 5,300 rows), read again until 40,000 rows are in;
 //  - under callgrind, instructions per frame of each kind, which a noisy
 //    machine does not change. Only a sample of the replay is counted (one
 //    stretch of frames in six, and the ending's start): counting every frame
@@ -29,6 +30,7 @@
 #include "shared/hero.h"
 #include "shared/scene_change.h"
 #include "program/scene_table.h"
+#include "shared/table_reader.h"
 #include "shared/tables.h"
 #include "kit/diagnostics.h"
 #include "kit/font_lookup.h"
@@ -290,14 +292,24 @@ int runStartUp(const Settings& settings, int reportFd) {
     return 0;
 }
 
-// An item table of 40,000 rows, read once; under callgrind only the reading counts.
+// 40,000 rows of the item table; under callgrind only the reading counts. A
+// file of more rows than that would be larger than the game reads an item
+// table to be, so the largest it reads is read again and again.
 int runTable(const Settings&, int reportFd) {
+    constexpr int kRowsRead = 40000;
     const std::string data = scratchFolder();
     fs::create_directories(fs::path(data) / "common_data");
+    int rowsInFile = 0;
     {
-        std::ofstream table(fs::path(data) / "common_data" / "item.csv", std::ios::binary);
-        for (int row = 0; row < 40000; ++row)
-            table << row % kItemRows << ",ロングソード" << row << ",1,0,12,0,0,0,0,450,2,切れ味のよい長い剣\r\n";
+        std::string table;
+        for (int row = 0;; ++row) {
+            std::ostringstream line;
+            line << row % kItemRows << ",ロングソード" << row << ",1,0,12,0,0,0,0,450,2,切れ味のよい長い剣\r\n";
+            if (table.size() + line.str().size() > largestTableBytes(kItemRows)) break;
+            table += line.str();
+            ++rowsInFile;
+        }
+        std::ofstream(fs::path(data) / "common_data" / "item.csv", std::ios::binary) << table;
     }
     kit::Options options;
     options.backend = kit::Backend::Headless;
@@ -307,7 +319,8 @@ int runTable(const Settings&, int reportFd) {
     const double start = cpuMs();
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
-    const bool ok = loadItemTable();
+    bool ok = rowsInFile > 0;
+    for (int read = 0; ok && read < kRowsRead; read += rowsInFile) ok = loadItemTable();
     CALLGRIND_DUMP_STATS_AT("table");
     dprintf(reportFd, "%.3f\n", cpuMs() - start);
     kit::shutdown();
@@ -699,7 +712,7 @@ int runParent(Settings settings) {
         "\npeak memory: game %.1f MB, of which at most %.1f MB pictures and texts held; bare %.1f MB\n"
         "  (headless, the whole replay / %ld frames)\n",
         static_cast<double>(game.peakKb) / 1024.0, game.heldMb, static_cast<double>(bare.peakKb) / 1024.0, bareFrames);
-    std::printf("40,000-row item table: %.1f ms of CPU", tableMs);
+    std::printf("40,000 item-table rows: %.1f ms of CPU", tableMs);
     if (tableInstructions > 0) std::printf(", %.1f M instructions", tableInstructions / 1e6);
     std::printf("\n");
 
@@ -745,7 +758,7 @@ int runParent(Settings settings) {
         }
     }
     if (tableInstructions > 0)
-        std::printf("40,000-row item table                                %5.1f M     (goal: a tenth of 250 M)\n",
+        std::printf("40,000 item-table rows                               %5.1f M     (goal: a tenth of 250 M)\n",
                     tableInstructions / 1e6);
     return 0;
 }

@@ -5,7 +5,7 @@
 #   bash scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
 #
 # Targets: tables floor event_script ending_script save button_file spell
-# (all when none is named; 45 s each by default). Each starts from its seed
+# replay_input sound_header (all when none is named; 45 s each by default). Each starts from its seed
 # corpus in fuzz/corpus/NAME and the kept inputs in fuzz/regressions/NAME; what
 # it learns stays in build-fuzz/corpus/NAME for the next run. A crash, hang or
 # sanitizer report leaves its input in build-fuzz/artifacts/NAME/ and makes the
@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-45}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(tables floor event_script ending_script save button_file spell)
+[ ${#targets[@]} -gt 0 ] || targets=(tables floor event_script ending_script save button_file spell replay_input sound_header)
 
 bash scripts/install-deps.sh
 out=build-fuzz

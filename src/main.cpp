@@ -5,7 +5,9 @@
 #include "program/state_dump.h"
 #include "kit/kit.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -19,25 +21,51 @@ double wallMs() {
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
 }
 
-// Exit codes: 0 a run that ended as asked; 1 a failure of the data or of a
-// file the run had to write; 2 a command line that cannot be run; 128 + the
-// signal that stopped a headless run.
+// Exit codes, the same in every mode: 0 a run that ended as asked; 1 a
+// failure of the data or of output the run had to write; 2 a command line, or
+// a line of the keys' input, that cannot be run; 128 + the signal that
+// stopped the run.
 constexpr int kExitFailure = 1;
 constexpr int kExitBadCommandLine = 2;
 constexpr int kExitSignalBase = 128;
+
+// Standard output carries --help, --version, --read-spell, --bench and the
+// bot port's answers: output that never arrived (a full disk) fails the run.
+// A run that has already failed has said why.
+int finish(int status) {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    if ((flushed && !std::ferror(stdout)) || status != 0) return status;
+    std::fprintf(stderr, "morvaine: cannot write to standard output: %s\n",
+                 errno != 0 ? std::strerror(errno) : "a write failed");
+    return kExitFailure;
+}
+
+// How a game's run ended, as its exit status.
+int runStatus(bool loaded, bool written) {
+    if (const int signal = kit::stopSignal(); signal != 0) return kExitSignalBase + signal;
+    switch (kit::inputFault()) {
+        case kit::InputFault::BadLine: return kExitBadCommandLine;
+        case kit::InputFault::PipeFailed: return kExitFailure;
+        case kit::InputFault::None: break;
+    }
+    return loaded && !gameEndedByError() && written ? 0 : kExitFailure;
+}
 
 // What a run leaves behind when it stops, whether the game loaded or not;
 // false when any of it could not be written.
 bool writeRunResults(const CommandLine& commandLine) {
     bool ok = true;
-    if (!commandLine.screenshotFile.empty() && !kit::saveScreenshot(commandLine.screenshotFile)) {
-        std::fprintf(stderr, "morvaine: could not write the screenshot %s\n", commandLine.screenshotFile.c_str());
+    const auto report = [&ok](const char* what, const std::string& path) {
+        const std::string refused = kit::refusedOutputPath(path);
+        std::fprintf(stderr, "morvaine: could not write the %s %s%s\n", what, path.c_str(),
+                     refused.empty() ? "" : (": it is " + refused).c_str());
         ok = false;
-    }
-    if (!commandLine.dumpStateFile.empty() && !writeStateDump(commandLine.dumpStateFile)) {
-        std::fprintf(stderr, "morvaine: could not write the state dump %s\n", commandLine.dumpStateFile.c_str());
-        ok = false;
-    }
+    };
+    if (!commandLine.screenshotFile.empty() && !kit::saveScreenshot(commandLine.screenshotFile))
+        report("screenshot", commandLine.screenshotFile);
+    if (!commandLine.dumpStateFile.empty() && !writeStateDump(commandLine.dumpStateFile))
+        report("state dump", commandLine.dumpStateFile);
     return ok;
 }
 
@@ -52,18 +80,18 @@ int main(int argc, char** argv) {
         return kExitBadCommandLine;
     }
     // A player checking a spell written down: no window, no data folder.
-    if (commandLine.readSpell) return readSpellCommand(commandLine.spell);
+    if (commandLine.readSpell) return finish(readSpellCommand(commandLine.spell));
     if (commandLine.showHelp) {
         std::fputs(commandLineUsage().c_str(), stdout);
-        return 0;
+        return finish(0);
     }
     if (commandLine.showVersion) {
         std::printf("%s\n", versionText().c_str());
-        return 0;
+        return finish(0);
     }
     // A replay that cannot be read is the command line's fault, told once.
-    if (commandLine.kit.backend == kit::Backend::Headless && !commandLine.kit.inputFile.empty() &&
-        commandLine.kit.inputFile != "-" && !kit::checkReplayInput(commandLine.kit.inputFile, error)) {
+    if (!commandLine.kit.inputFile.empty() && commandLine.kit.inputFile != "-" &&
+        !kit::checkReplayInput(commandLine.kit.inputFile, error)) {
         std::fprintf(stderr, "morvaine: %s\n", error.c_str());
         return kExitBadCommandLine;
     }
@@ -78,7 +106,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: %s\n", kit::sjisToUtf8("エラー!").c_str(), kit::sjisToUtf8(text).c_str());
         }
         kit::shutdown();
-        return kExitFailure;
+        return finish(kExitFailure);
     }
     const bool loaded = loadGameData();
     const double startUpMs = wallMs() - startUp;
@@ -93,8 +121,7 @@ int main(int argc, char** argv) {
         }
     }
     const bool written = writeRunResults(commandLine);
-    const int stopSignal = kit::stopSignal();
+    const int status = runStatus(loaded, written);
     kit::shutdown();
-    if (stopSignal != 0) return kExitSignalBase + stopSignal;
-    return loaded && !gameEndedByError() && written ? 0 : kExitFailure;
+    return finish(status);
 }

@@ -15,6 +15,8 @@ namespace {
 // Large enough that no real line is split in two by the reader; a longer line
 // is cut below instead of spilling into a line of its own.
 constexpr std::size_t kReadLineBytes = 1 << 20;
+// The lines a script may have, each at the line limit: a larger file is refused unread.
+constexpr std::size_t kLargestScriptBytes = kit::textFileBytes(kMaxScriptLines, kMaxScriptLineBytes);
 
 BranchEntry topOfBranchStack() {
     if (eventScript.branchStack.empty()) return BranchEntry{};
@@ -52,7 +54,7 @@ bool loadScriptLines(const std::string& dataPath) {
     auto& script = eventScript;
     script.eventLineCount = 0;
     kit::TextFile file;
-    if (!file.open(dataPath)) return false;
+    if (!file.open(dataPath, kLargestScriptBytes)) return false;
     script.eventLines.assign(kMaxScriptLines, std::string());
     // A longer script is cut at its 300th line.
     while (!file.atEnd() && script.eventLineCount < kMaxScriptLines) {

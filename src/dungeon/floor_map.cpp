@@ -18,6 +18,9 @@ DungeonState dungeonState;
 namespace {
 
 constexpr std::size_t kFloorLineBytes = 1279;
+// A floor file: its header, sixteen cell rows, an empty line, sixteen event
+// rows and an empty line, each at the line limit. A larger file is refused unread.
+constexpr std::size_t kLargestFloorBytes = kit::textFileBytes(1 + kFloorSize + 1 + kFloorSize + 1, kFloorLineBytes);
 constexpr int kHeaderMinFields = 9;
 // Fields 7, 8 and 9 of the header, counted from 1.
 constexpr int kHeaderFloorBgmField = 6;
@@ -166,7 +169,7 @@ bool loadFloor() {
     if (hero.deepestFloor < floor) hero.deepestFloor = static_cast<std::uint16_t>(floor);
 
     kit::TextFile file;
-    if (!file.open(floorFilePath(floor))) {
+    if (!file.open(floorFilePath(floor), kLargestFloorBytes)) {
         showError(kLoadFailure);
         return false;
     }

@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kTextPath = "shinario\\ending.txt";
 constexpr std::size_t kTextLineBytes = 1279;
+// The lines the scene keeps, each at the line limit: a larger file is refused unread.
+constexpr std::size_t kLargestTextBytes = kit::textFileBytes(kTextStoreLines, kTextLineBytes);
 constexpr std::int32_t kScrollStepMs = 60;
 // The last line comes to rest with its top at this y.
 constexpr int kLastLineRestY = 464;
@@ -29,7 +31,7 @@ bool enter() {
     game.textLines.assign(kTextStoreLines, std::string());
     game.textScroll = 1;
     kit::TextFile file;
-    if (!file.open(kTextPath)) {
+    if (!file.open(kTextPath, kLargestTextBytes)) {
         showError("エンディングテキスト読み込みに失敗しました。");
         return false;
     }

@@ -18,6 +18,8 @@ constexpr int kScreenBottom = 480;
 constexpr int kLineTopLimit = -16;
 // The line reader's buffer holds 1,280 bytes with its terminating zero.
 constexpr std::size_t kMaxLineBytes = 1279;
+// The lines the scene keeps, each at the line limit: a larger file is refused unread.
+constexpr std::size_t kLargestOpeningBytes = kit::textFileBytes(kTextStoreLines, kMaxLineBytes);
 
 constexpr const char* kOpeningTextPath = "shinario\\opening.txt";
 
@@ -25,7 +27,7 @@ bool loadOpeningText() {
     for (auto& line : game.textLines) line.clear();
     game.textLineCount = 0;
     kit::TextFile file;
-    if (!file.open(kOpeningTextPath)) return false;
+    if (!file.open(kOpeningTextPath, kLargestOpeningBytes)) return false;
     int count = 0;
     while (!file.atEnd() && count < kTextStoreLines) game.textLines[count++] = file.readLine(kMaxLineBytes);
     file.close();

@@ -57,24 +57,8 @@ SDL_Surface* toDrawable(SDL_Surface* loaded) {
     return surface;
 }
 
-SDL_Surface* loadDrawable(const std::string& filePath) {
-    SDL_RWops* stream = openFileStream(filePath);
-    if (!stream) return nullptr;
-    // A picture too large to show is refused like a broken one, before it is
-    // decoded if its header tells.
-    if (headerDeclaresTooLarge(stream)) {
-        SDL_RWclose(stream);
-        return nullptr;
-    }
-    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
-    if (!loaded) return nullptr;
-    if (tooLarge(loaded->w, loaded->h)) {
-        SDL_FreeSurface(loaded);
-        return nullptr;
-    }
-    SDL_Surface* surface = toDrawable(loaded);
-    SDL_FreeSurface(loaded);
-    return surface;
+std::int64_t bytesOf(const SDL_Surface* surface) {
+    return surface ? static_cast<std::int64_t>(surface->pitch) * surface->h : 0;
 }
 
 // The face in `file` at `size` pixels, when it opens and draws kana and kanji.
@@ -154,12 +138,51 @@ void Canvas::fillRect(int x, int y, int w, int h, Color color) {
     SDL_FillRect(target_, &rect, SDL_MapRGB(target_->format, color.r, color.g, color.b));
 }
 
-Handle Canvas::loadPicture(const std::string& filePath) {
-    SDL_Surface* picture = loadDrawable(filePath);
-    if (!picture) return -1;
-    Handle handle = nextHandle_++;
+bool Canvas::withinBudget(const std::string& filePath, std::int64_t width, std::int64_t height) const {
+    if (heldPictureBytes_ + width * height * kPictureBytesPerPixel <= kPictureBudgetBytes) return true;
+    // Said once: a data folder this large would otherwise say it for every picture.
+    if (!budgetReported_) {
+        budgetReported_ = true;
+        messageBox(utf8ToSjis("エラー!"),
+                   utf8ToSjis("データフォルダの画像が多すぎるか大きすぎます。" + filePath + " を読み込むと画像が " +
+                              std::to_string(kPictureBudgetBytes >> 20) +
+                              " MB を超えるので表示しません（これより後の画像も同じです）。"));
+    }
+    return false;
+}
+
+SDL_Surface* Canvas::decodePicture(const std::string& filePath) const {
+    SDL_RWops* stream = openFileStream(filePath);
+    if (!stream) return nullptr;
+    // A picture too large to show, or one the pictures held leave no room
+    // for, is refused like a broken one, before it is decoded if its header tells.
+    std::int64_t width = 0, height = 0;
+    if (declaredPictureSize(stream, width, height) &&
+        (tooLarge(width, height) || !withinBudget(filePath, width, height))) {
+        SDL_RWclose(stream);
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+    if (!loaded) return nullptr;
+    if (tooLarge(loaded->w, loaded->h) || !withinBudget(filePath, loaded->w, loaded->h)) {
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
+    SDL_Surface* surface = toDrawable(loaded);
+    SDL_FreeSurface(loaded);
+    return surface;
+}
+
+Handle Canvas::keepPicture(Handle handle, SDL_Surface* picture) const {
     pictures_[handle] = picture;
+    heldPictureBytes_ += bytesOf(picture);
     return handle;
+}
+
+Handle Canvas::loadPicture(const std::string& filePath) {
+    SDL_Surface* picture = decodePicture(filePath);
+    if (!picture) return -1;
+    return keepPicture(nextHandle_++, picture);
 }
 
 Handle Canvas::loadPictureOnFirstUse(const std::string& filePath) {
@@ -174,17 +197,17 @@ SDL_Surface* Canvas::picture(Handle handle) const {
     if (auto found = pictures_.find(handle); found != pictures_.end()) return found->second;
     auto waiting = waitingPictures_.find(handle);
     if (waiting == waitingPictures_.end()) return nullptr;
-    SDL_Surface* decoded = loadDrawable(waiting->second);
+    SDL_Surface* decoded = decodePicture(waiting->second);
     waitingPictures_.erase(waiting);
     // One that cannot be decoded stays a handle that draws nothing.
-    if (decoded) pictures_[handle] = decoded;
+    if (decoded) keepPicture(handle, decoded);
     return decoded;
 }
 
 void Canvas::loadTiles(const std::string& filePath, int count, int across, int tileW, int tileH,
                        std::vector<Handle>& out) {
     out.assign(std::max(count, 0), -1);
-    SDL_Surface* sheet = loadDrawable(filePath);
+    SDL_Surface* sheet = decodePicture(filePath);
     if (!sheet || across <= 0 || tileW <= 0 || tileH <= 0) {
         if (sheet) SDL_FreeSurface(sheet);
         return;
@@ -197,8 +220,7 @@ void Canvas::loadTiles(const std::string& filePath, int count, int across, int t
         if (!tile) continue;
         SDL_BlitSurface(sheet, &from, tile, nullptr);
         SDL_SetSurfaceBlendMode(tile, SDL_BLENDMODE_BLEND);
-        out[i] = nextHandle_++;
-        pictures_[out[i]] = tile;
+        out[i] = keepPicture(nextHandle_++, tile);
     }
     SDL_FreeSurface(sheet);
 }
@@ -369,11 +391,7 @@ void Canvas::drawText(int x, int y, const std::string& sjis, Color color, Handle
 }
 
 std::int64_t Canvas::heldBytes() const {
-    auto bytesOf = [](const SDL_Surface* surface) {
-        return surface ? static_cast<std::int64_t>(surface->pitch) * surface->h : 0;
-    };
-    std::int64_t total = 0;
-    for (const auto& [handle, picture] : pictures_) total += bytesOf(picture);
+    std::int64_t total = heldPictureBytes_;
     for (const BlendedStack& stack : stacks_) total += bytesOf(stack.result) + bytesOf(stack.under);
     for (const auto& [key, text] : texts_) total += bytesOf(text.surface);
     return total;
@@ -414,6 +432,7 @@ bool Canvas::free(Handle handle) {
                 ++stack;
             }
         }
+        heldPictureBytes_ -= bytesOf(picture->second);
         SDL_FreeSurface(picture->second);
         pictures_.erase(picture);
         return true;

@@ -88,6 +88,14 @@ private:
     void fillIfCleared() const;
     // The picture of a handle, decoded now if it was waiting; null for none.
     SDL_Surface* picture(Handle handle) const;
+    // A data folder's picture decoded for drawing; null when it cannot be, is
+    // larger than any picture the game loads, or would take the pictures held
+    // past their budget.
+    SDL_Surface* decodePicture(const std::string& filePath) const;
+    // False (said once, naming the file) when a picture of this size would
+    // take the pictures held past kPictureBudgetBytes.
+    bool withinBudget(const std::string& filePath, std::int64_t width, std::int64_t height) const;
+    Handle keepPicture(Handle handle, SDL_Surface* picture) const;
     SDL_Rect stackArea(int x, int y, const std::vector<Handle>& pictures) const;
     bool sameUnder(const BlendedStack& stack) const;
     // False when there is no memory for it.
@@ -101,6 +109,8 @@ private:
     // Pictures are decoded on first use, so the maps change in const look-ups.
     mutable std::map<Handle, SDL_Surface*> pictures_;
     mutable std::map<Handle, std::string> waitingPictures_;  // handle: file not decoded yet
+    mutable std::int64_t heldPictureBytes_ = 0;              // of pictures_
+    mutable bool budgetReported_ = false;
     std::map<Handle, TTF_Font*> fonts_;
     std::map<TextKey, CachedText> texts_;
     std::vector<BlendedStack> stacks_;

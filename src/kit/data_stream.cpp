@@ -36,20 +36,22 @@ SDL_RWops* openFileStream(const std::string& filePath) {
     return stream;
 }
 
-bool headerDeclaresTooLarge(SDL_RWops* stream) {
+bool declaredPictureSize(SDL_RWops* stream, std::int64_t& width, std::int64_t& height) {
     unsigned char header[26] = {};
     const std::size_t got = SDL_RWread(stream, header, 1, sizeof header);
     SDL_RWseek(stream, 0, RW_SEEK_SET);
     static const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     // PNG: the signature, then the IHDR chunk with width and height first.
     if (got >= 24 && std::memcmp(header, kPngSignature, 8) == 0 && std::memcmp(header + 12, "IHDR", 4) == 0) {
-        const std::uint32_t width = bigEndian32(header + 16), height = bigEndian32(header + 20);
-        return width > kLargestPictureSide || height > kLargestPictureSide;
+        width = bigEndian32(header + 16);
+        height = bigEndian32(header + 20);
+        return true;
     }
     // BMP with an info header: width, then height (negative for top-down rows).
     if (got >= 26 && header[0] == 'B' && header[1] == 'M' && littleEndian32(header + 14) >= 40) {
-        const std::int64_t width = littleEndian32(header + 18), height = littleEndian32(header + 22);
-        return std::llabs(width) > kLargestPictureSide || std::llabs(height) > kLargestPictureSide;
+        width = std::llabs(littleEndian32(header + 18));
+        height = std::llabs(littleEndian32(header + 22));
+        return true;
     }
     return false;
 }

@@ -54,12 +54,30 @@ bool isStaleTemporary(const std::string& entry) {
 
 }  // namespace
 
+std::string refusedOutputPath(const std::string& path) {
+    struct stat status {};
+    // The name itself, not what a link there points at: the rename replaces the name.
+    if (::lstat(path.c_str(), &status) != 0) return {};  // nothing there, or the write will say why
+    const mode_t type = status.st_mode & S_IFMT;
+    if (type == S_IFREG) return {};
+    const char* what = type == S_IFDIR    ? "a folder"
+                       : type == S_IFLNK  ? "a link"
+                       : type == S_IFIFO  ? "a FIFO"
+                       : type == S_IFSOCK ? "a socket"
+                                          : "a device";
+    return std::string(what) + ", not a plain file";
+}
+
 void setWriteCallForTests(WriteCall call) { writeCall() = call; }
 
 bool ReplacingFile::open(const std::string& path) {
     discard();
     path_ = path;
     failed_ = false;
+    if (!refusedOutputPath(path).empty()) {
+        errno = EEXIST;
+        return false;
+    }
     std::string pattern = path + kTemporaryMark + "XXXXXX";
     // mkstemp creates with O_CREAT | O_EXCL under a name nobody could guess.
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
@@ -89,7 +107,8 @@ bool ReplacingFile::commit() {
     bool ok = !failed_ && ::fsync(fd_) == 0;
     ok = ::close(fd_) == 0 && ok;
     fd_ = -1;
-    ok = ok && std::rename(temporary_.c_str(), path_.c_str()) == 0;
+    // Asked again at the last moment: something may have been put there meanwhile.
+    ok = ok && refusedOutputPath(path_).empty() && std::rename(temporary_.c_str(), path_.c_str()) == 0;
     if (!ok) std::remove(temporary_.c_str());
     temporary_.clear();
     return ok;

@@ -1,8 +1,11 @@
 // Every file the game writes (saves, the button file, settings, screenshots,
-// recordings) goes through here: into a fresh temporary file beside the real
-// one, created exclusively so that nothing planted at its name (a link, an old
-// file) is ever opened, and renamed over the real one only once every byte is
-// on disk. A failed write leaves the old file as it was and no temporary behind.
+// recordings, state dumps) goes through here: into a fresh temporary file
+// beside the real one, created exclusively so that nothing planted at its name
+// (a link, an old file) is ever opened, and renamed over the real one only
+// once every byte is on disk. A failed write leaves the old file as it was and
+// no temporary behind. Only a plain file or nothing is ever replaced: a
+// device, a FIFO, a folder or a link at the name (--screenshot /dev/null)
+// refuses the write.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +24,8 @@ public:
     ~ReplacingFile() { discard(); }
 
     // Creates the temporary "NAME.tmpXXXXXX" in the folder of `path`; false
-    // (with errno set) when it cannot be created.
+    // (with errno set) when it cannot be created, or when something other than
+    // a plain file is at `path` (refusedOutputPath says what).
     bool open(const std::string& path);
     bool isOpen() const { return fd_ >= 0; }
     // Appends; false on the first failure (a full disk), and every write after
@@ -38,6 +42,10 @@ private:
     bool failed_ = false;
     std::string path_, temporary_;
 };
+
+// Why nothing may be written at `path` ("a FIFO, not a plain file"), or empty
+// when a plain file or nothing is there.
+std::string refusedOutputPath(const std::string& path);
 
 // The whole file at once, through a ReplacingFile.
 bool writeFileReplacing(const std::string& path, const std::string& bytes);

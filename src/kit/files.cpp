@@ -78,6 +78,16 @@ int openRegularFile(const std::string& path) {
     return fd;
 }
 
+bool plainFileSize(const std::string& path, std::uint64_t& bytes) {
+    const int fd = openRegularFile(path);
+    if (fd < 0) return false;
+    struct stat info {};
+    const bool known = ::fstat(fd, &info) == 0;
+    ::close(fd);
+    bytes = known ? static_cast<std::uint64_t>(info.st_size) : 0;
+    return known;
+}
+
 bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
     bytes.clear();
     const int fd = openRegularFile(path);
@@ -108,10 +118,25 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxB
 
 // ---- data files -------------------------------------------------------------
 
-bool TextFile::open(const std::string& dataPath) {
+bool TextFile::open(const std::string& dataPath, std::size_t largestBytes) {
     close();
-    opened_ = detail::readWholeFile(detail::dataFilePath(dataPath), bytes_, SIZE_MAX);
-    return opened_;
+    const std::string path = detail::dataFilePath(dataPath);
+    // Its size first: nothing of a file too large is read. One that grows
+    // meanwhile is read no further than one byte past the limit.
+    std::uint64_t size = 0;
+    if (!detail::plainFileSize(path, size)) return false;
+    if (size <= largestBytes) {
+        if (!detail::readWholeFile(path, bytes_, largestBytes + 1)) return false;
+        opened_ = bytes_.size() <= largestBytes;
+        if (opened_) return true;
+        size = bytes_.size();
+        bytes_.clear();
+    }
+    messageBox(utf8ToSjis("エラー!"),
+               utf8ToSjis("データファイル " + sjisToUtf8(dataPath) + " は大きすぎるので読み込みません（" +
+                          std::to_string(size) + " バイト。この種類のファイルは " + std::to_string(largestBytes) +
+                          " バイトまで）。"));
+    return false;
 }
 
 namespace {
@@ -216,5 +241,13 @@ bool writeSaveFile(const std::string& name, const std::string& bytes) {
 }
 
 std::string saveFolder() { return detail::folders().save; }
+
+// ---- files the player names ---------------------------------------------------------
+
+std::string refusedOutputPath(const std::string& path) { return detail::refusedOutputPath(path); }
+
+bool writeOutputFile(const std::string& path, const std::string& bytes) {
+    return detail::writeFileReplacing(path, bytes);
+}
 
 }  // namespace kit

@@ -1,12 +1,16 @@
 // The headless back end: the canvas off screen, keys from the replay input
 // (a file, or standard input read as the game runs), no audio device, time
 // counted in frames.
+#include "kit/input_line_reader.h"
 #include "kit/sdl_platform.h"
+#include "kit/stop_signals.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace kit::detail {
 namespace {
@@ -16,35 +20,38 @@ namespace {
 // standard output followed by an empty line. The game waits for the next line
 // whenever the keys read so far are used up, so a program at the other end of
 // the pipes can look, decide and press, frame by frame. The end of standard
-// input ends the run.
+// input ends the run; a bad line, or a state nobody is there to read, ends it
+// as a failure.
 class LiveInput {
 public:
     explicit LiveInput(std::function<std::string()> describeState) : describeState_(std::move(describeState)) {}
 
-    // The keys of the next frame; false at the end of the input or on a bad line.
+    // The keys of the next frame; false when the run ends here (fault() says
+    // whether that was a failure).
     bool next(HeldInput& held) {
         while (framesLeft_ == 0) {
             std::string line;
-            if (!readLine(line)) return false;
-            ++lineNumber_;
-            if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-            const std::size_t first = line.find_first_not_of(" \t\r");
-            if (first == std::string::npos) continue;
-            if (line.substr(first, line.find_last_not_of(" \t\r") + 1 - first) == "state") {
-                printState();
-                continue;
-            }
-            std::vector<InputRun> runs;
-            std::string error;
-            if (!parseReplayInput(line, runs, error)) {
-                // The parser counts lines of its own text, which is this one line.
-                const std::string what = error.substr(error.find(':') + 2);
-                std::fprintf(stderr, "morvaine: standard input line %lld: %s\n", static_cast<long long>(lineNumber_),
-                             what.c_str());
+            const InputLineReader::Outcome outcome = lines_.next(line);
+            if (outcome == InputLineReader::Outcome::End || outcome == InputLineReader::Outcome::Stopped) return false;
+            if (outcome == InputLineReader::Outcome::Failed) {
+                std::fprintf(stderr, "morvaine: cannot read standard input: %s\n", std::strerror(errno));
+                fault_ = InputFault::PipeFailed;
                 return false;
             }
-            if (runs.empty()) continue;  // a count of 0
-            run_ = runs.front();
+            ++lineNumber_;
+            if (outcome == InputLineReader::Outcome::TooLong) return refuseLine(inputLineTooLong());
+            const std::string_view text = std::string_view(line).substr(0, line.find('#'));
+            const std::size_t first = text.find_first_not_of(" \t\r");
+            if (first != std::string_view::npos &&
+                text.substr(first, text.find_last_not_of(" \t\r") + 1 - first) == "state") {
+                if (!printState()) return false;
+                continue;
+            }
+            InputRun run;
+            std::string why;
+            if (!parseInputLine(line, run, why)) return refuseLine(why);
+            if (run.frames == 0) continue;  // blank, a comment or a count of 0
+            run_ = run;
             framesLeft_ = run_.frames;
         }
         --framesLeft_;
@@ -52,69 +59,42 @@ public:
         return true;
     }
 
+    InputFault fault() const { return fault_; }
+
 private:
-    static bool readLine(std::string& line) {
-        line.clear();
-        int c;
-        while ((c = std::fgetc(stdin)) != EOF) {
-            if (c == '\n') return true;
-            line += static_cast<char>(c);
-        }
-        return !line.empty();
+    // A bad line is the caller's mistake, as it is in an input file.
+    bool refuseLine(const std::string& why) {
+        std::fprintf(stderr, "morvaine: standard input line %lld: %s\n", static_cast<long long>(lineNumber_),
+                     why.c_str());
+        fault_ = InputFault::BadLine;
+        return false;
     }
 
-    void printState() const {
+    // False when the program reading standard output has gone.
+    bool printState() {
         const std::string state = describeState_ ? describeState_() : std::string("{}\n");
         std::fwrite(state.data(), 1, state.size(), stdout);
         std::fputs("\n", stdout);
-        std::fflush(stdout);
+        if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+        std::fprintf(stderr, "morvaine: cannot answer \"state\" on standard output (%s); the run stops\n",
+                     std::strerror(errno));
+        fault_ = InputFault::PipeFailed;
+        return false;
     }
 
     std::function<std::string()> describeState_;
+    InputLineReader lines_{STDIN_FILENO, kLongestInputLine};
     InputRun run_;
     std::int64_t framesLeft_ = 0;
     std::int64_t lineNumber_ = 0;
+    InputFault fault_ = InputFault::None;
 };
-
-// The signal that asked the run to stop; the frame under way still ends.
-volatile std::sig_atomic_t stopSignal = 0;
-
-extern "C" void askToStop(int signal) { stopSignal = signal; }
-
-// Reads the input file; false with the reason in `why`.
-bool readInputRuns(const std::string& filePath, std::vector<InputRun>& runs, std::string& why) {
-    std::string text;
-    errno = 0;
-    if (!readWholeFile(filePath, text, SIZE_MAX)) {
-        const int error = errno;
-        why = "cannot read the input file " + filePath + ": " +
-              (error != 0 ? std::strerror(error) : std::string("not a plain file"));
-        return false;
-    }
-    if (!parseReplayInput(text, runs, why)) {
-        why = filePath + ": " + why;
-        return false;
-    }
-    return true;
-}
 
 class HeadlessPlatform final : public SdlPlatform {
 public:
     HeadlessPlatform(const Options& options, std::vector<InputRun> runs)
         : SdlPlatform(options, false), runs_(std::move(runs)), paint_(options.paint) {
         if (options.inputFile == "-") live_ = std::make_unique<LiveInput>(options.describeState);
-        // Ctrl+C or a kill ends a run like its last frame: dump and screenshot
-        // are still written.
-        stopSignal = 0;
-        struct sigaction action {};
-        action.sa_handler = askToStop;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &oldInterrupt_);
-        sigaction(SIGTERM, &action, &oldTerminate_);
-    }
-    ~HeadlessPlatform() override {
-        sigaction(SIGINT, &oldInterrupt_, nullptr);
-        sigaction(SIGTERM, &oldTerminate_, nullptr);
     }
 
     // A run nobody watches skips the painting, which is most of a frame's cost.
@@ -137,12 +117,12 @@ public:
     // Input lines count the frames of the game loop, which each start with one
     // pump; the "Now Loading..." present before the loop takes no input.
     bool pumpMessages() override {
-        if (stopSignal != 0) return false;
+        if (caughtStopSignal() != 0) return false;
         if (live_) return live_->next(held_);
         held_ = input_.next();
         return true;
     }
-    int stoppedBySignal() const override { return stopSignal; }
+    InputFault inputFault() const override { return live_ ? live_->fault() : InputFault::None; }
     void present() override { finishFrame(); }
     void showMessageBox(const std::string& captionSjis, const std::string& textSjis) override {
         std::fprintf(stderr, "%s: %s\n", sjisToUtf8(captionSjis).c_str(), sjisToUtf8(textSjis).c_str());
@@ -153,8 +133,6 @@ private:
     ReplayCursor input_{runs_};
     std::unique_ptr<LiveInput> live_;
     bool paint_;
-    struct sigaction oldInterrupt_ {
-    }, oldTerminate_{};
 };
 
 }  // namespace
@@ -162,7 +140,7 @@ private:
 std::unique_ptr<Platform> makeHeadlessPlatform(const Options& options) {
     std::vector<InputRun> runs;
     std::string why;
-    if (!options.inputFile.empty() && options.inputFile != "-" && !readInputRuns(options.inputFile, runs, why)) {
+    if (!options.inputFile.empty() && options.inputFile != "-" && !readReplayFile(options.inputFile, runs, why)) {
         std::fprintf(stderr, "morvaine: %s\n", why.c_str());
         return nullptr;
     }
@@ -180,7 +158,7 @@ namespace kit {
 
 bool checkReplayInput(const std::string& filePath, std::string& why) {
     std::vector<detail::InputRun> runs;
-    return detail::readInputRuns(filePath, runs, why);
+    return detail::readReplayFile(filePath, runs, why);
 }
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <sys/types.h>
 
@@ -17,5 +18,12 @@ mode_t playerFileMode();
 bool windowIsPageCanvas();
 // Waits `milliseconds` for the next frame's deadline, where waiting is allowed.
 void waitForFrame(std::uint32_t milliseconds);
+// Where the player's saves go when the command line names no folder: the
+// desktop's by the XDG rules (xdgSaveFolder), the page's in the browser's
+// storage. Empty when there is none.
+std::string playerSaveFolder();
+// True where another game may run on the same save folder at once (the
+// desktop); a page's folder is its own.
+bool saveFolderMayBeShared();
 
 }  // namespace kit::detail

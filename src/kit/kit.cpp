@@ -54,6 +54,7 @@ void shutdown() { detail::install(nullptr); }
 
 bool pumpMessages() { return current().pumpMessages(); }
 int stopSignal() { return current().stoppedBySignal(); }
+InputFault inputFault() { return current().inputFault(); }
 void present() { current().present(); }
 std::int64_t frameCount() { return current().frameCount(); }
 

@@ -71,11 +71,18 @@ bool start(const Options& options);
 // Frees everything and closes the window. Safe to call more than once.
 void shutdown();
 // Handles pending window events once per frame; false when the player closed
-// the window or the run must end (a headless run told to stop by SIGINT or
-// SIGTERM ends here, after the frame under way).
+// the window or the run must end (a run told to stop by a signal ends here,
+// after the frame under way).
 bool pumpMessages();
-// The signal that ended a headless run, or 0 when none did.
+// The signal that ended the run (SIGINT, SIGTERM, SIGHUP or SIGQUIT, in
+// every mode), or 0 when none did.
 int stopSignal();
+// How the keys' input ended a run when it was no plain end: a bad line (the
+// caller's mistake, as a bad line in an input file is), or the pipes of the
+// bot port failing (standard input unreadable, or nobody left to read the
+// answer to "state").
+enum class InputFault { None, BadLine, PipeFailed };
+InputFault inputFault();
 // Reads and checks a replay input file (--input) before start(), so that a
 // bad one is refused with one message; false with the reason (UTF-8) in `why`.
 bool checkReplayInput(const std::string& filePath, std::string& why);
@@ -138,12 +145,19 @@ bool saveScreenshot(const std::string& filePath);
 // Reads a data file line by line. A line ends at a carriage return + line feed
 // pair, which is consumed and not kept; a lone line feed stays in the line. A
 // line longer than maxBytes continues as the next line.
+// The room a file of `lines` lines of at most `lineBytes` bytes each takes,
+// their line ends included: what a reader passes to open().
+constexpr std::size_t textFileBytes(std::size_t lines, std::size_t lineBytes) { return lines * (lineBytes + 2); }
 class TextFile {
 public:
     TextFile() = default;
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
-    bool open(const std::string& dataPath);
+    // `largestBytes`: the most a legal file of its kind can hold (its lines
+    // times its line limit). A larger file is refused before a byte of it is
+    // read, with a box naming the file: a forged one must not take the memory
+    // of its whole size.
+    bool open(const std::string& dataPath, std::size_t largestBytes);
     bool isOpen() const { return opened_; }
     bool atEnd() const { return !opened_ || position_ >= bytes_.size(); }
     std::string readLine(std::size_t maxBytes);
@@ -182,6 +196,15 @@ bool readSaveFile(const std::string& name, std::string& bytes, std::size_t maxBy
 bool writeSaveFile(const std::string& name, const std::string& bytes);
 // Where save-folder files live (for messages and the README's promise).
 std::string saveFolder();
+
+// ---- files the player names (--screenshot, --dump-state, --record) -------------
+
+// Every file the game writes replaces only a plain file or nothing: a device,
+// a FIFO, a folder or a link at the name is left alone and the write refused.
+// Why `path` is refused ("a FIFO, not a plain file"), or "" when it is not.
+std::string refusedOutputPath(const std::string& path);
+// Writes the whole file by that rule, through a temporary file and a rename.
+bool writeOutputFile(const std::string& path, const std::string& bytes);
 
 // ---- sound ----------------------------------------------------------------------
 

@@ -60,8 +60,9 @@ public:
     // Shows (or prints) one box; the kit has already logged the text.
     virtual void showMessageBox(const std::string& captionSjis, const std::string& textSjis) = 0;
 
-    // The signal that stopped a headless run, or 0.
+    // The signal that stopped the run, or 0.
     virtual int stoppedBySignal() const { return 0; }
+    virtual InputFault inputFault() const { return InputFault::None; }
     virtual void setFramePacing(bool) {}
     virtual std::int64_t heldPictureBytes() const { return 0; }
     virtual KitCounters counters() const { return {}; }
@@ -89,6 +90,8 @@ std::string saveFilePath(const std::string& name);
 // A read-only descriptor of a plain file, or -1: missing files, folders,
 // devices and FIFOs are refused (a FIFO without ever waiting on it).
 int openRegularFile(const std::string& path);
+// The size of a plain file; false for anything else.
+bool plainFileSize(const std::string& path, std::uint64_t& bytes);
 // Whole file into bytes (at most maxBytes); false for anything but a plain file.
 bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes);
 // A save-folder file was replaced: in a browser the page writes the folder

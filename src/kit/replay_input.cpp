@@ -1,6 +1,12 @@
 // Reading and writing the replay input format.
 #include "kit/replay_input.h"
 
+#include "kit/platform.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 
 namespace kit::detail {
@@ -9,6 +15,9 @@ namespace {
 const char* const kKeyNames[] = {"up",  "down",   "left",  "right",  "kp8",    "kp2",   "kp4",
                                  "kp6", "return", "space", "lshift", "rshift", "escape"};
 constexpr int kKeyCount = sizeof kKeyNames / sizeof kKeyNames[0];
+constexpr std::int64_t kPadButtons = 10;
+// Twelve digits: more frames than a year of play, far below what 64 bits hold.
+constexpr std::int64_t kMostFramesInALine = 999'999'999'999;
 
 // Joypad directions in the order names are written, with their raw bits.
 struct PadDirection {
@@ -38,6 +47,14 @@ int hatBits(int angle) {
     return 0;
 }
 
+// A field quoted in a message: a long one is cut, so that a message never
+// repeats a whole runaway line.
+std::string quoted(const std::string& field) {
+    constexpr std::size_t kQuotedBytes = 40;
+    if (field.size() <= kQuotedBytes) return "'" + field + "'";
+    return "'" + field.substr(0, kQuotedBytes) + "...'";
+}
+
 // Adds one name to `held` (the hat as bits in `hat`); false for an unknown name.
 bool addName(const std::string& name, HeldInput& held, int& hat) {
     for (int k = 0; k < kKeyCount; ++k)
@@ -55,13 +72,12 @@ bool addName(const std::string& name, HeldInput& held, int& hat) {
             hat |= 1 << k;
             return true;
         }
-    if (name.size() > 3 && name.compare(0, 3, "pad") == 0 &&
-        name.find_first_not_of("0123456789", 3) == std::string::npos && name[3] != '0') {
-        int button = std::stoi(name.substr(3));
-        if (button >= 1 && button <= 10) {
-            held.pad |= 16u << (button - 1);
-            return true;
-        }
+    // "pad1" to "pad10", written without leading zeros as formatHeld writes them.
+    std::int64_t button = 0;
+    if (name.size() > 3 && name.compare(0, 3, "pad") == 0 && name[3] != '0' &&
+        readDecimal(std::string_view(name).substr(3), kPadButtons, button)) {
+        held.pad |= 16u << (button - 1);
+        return true;
     }
     return false;
 }
@@ -75,11 +91,11 @@ bool parseKeys(const std::string& field, HeldInput& held, std::string& error) {
         std::size_t plus = field.find('+', start);
         std::string name = field.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
         if (name.empty()) {
-            error = "empty name in '" + field + "'";
+            error = "empty name in " + quoted(field);
             return false;
         }
         if (!addName(name, held, hat)) {
-            error = "unknown name '" + name + "'";
+            error = "unknown name " + quoted(name);
             return false;
         }
         if (plus == std::string::npos) break;
@@ -88,48 +104,85 @@ bool parseKeys(const std::string& field, HeldInput& held, std::string& error) {
     if (hat != 0) {
         held.hat = hatAngle(hat);
         if (held.hat < 0) {
-            error = "the hat cannot point both ways in '" + field + "'";
+            error = "the hat cannot point both ways in " + quoted(field);
             return false;
         }
     }
     return true;
 }
 
-bool parseCount(const std::string& field, std::int64_t& count) {
-    if (field.empty() || field.size() > 12 || field.find_first_not_of("0123456789") != std::string::npos) return false;
-    count = std::stoll(field);
+}  // namespace
+
+bool readDecimal(std::string_view text, std::int64_t most, std::int64_t& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number > most) return false;
+    value = number;
     return true;
 }
 
-}  // namespace
+std::string inputLineTooLong() {
+    return "longer than " + std::to_string(kLongestInputLine) + " bytes, the longest line the input may have";
+}
+
+bool parseInputLine(std::string_view text, InputRun& run, std::string& why) {
+    run = {};
+    std::string line(text.substr(0, text.find('#')));
+    std::istringstream fields(line);
+    std::string countField, keysField, extra;
+    if (!(fields >> countField)) return true;  // blank or comment only
+    if (!readDecimal(countField, kMostFramesInALine, run.frames)) {
+        why = quoted(countField) + " is not a frame count";
+        return false;
+    }
+    if (!(fields >> keysField)) {
+        why = "keys missing after the count (use - for none)";
+        return false;
+    }
+    if (fields >> extra) {
+        why = "unexpected " + quoted(extra) + " after the keys (join keys with +)";
+        return false;
+    }
+    return parseKeys(keysField, run.held, why);
+}
 
 bool parseReplayInput(const std::string& text, std::vector<InputRun>& runs, std::string& error) {
     runs.clear();
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream fields(line);
-        std::string countField, keysField, extra;
-        if (!(fields >> countField)) continue;  // blank or comment only
+    std::size_t at = 0;
+    for (int number = 1; at < text.size(); ++number) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line = std::string_view(text).substr(at, end - at);
+        at = end + 1;
         InputRun run;
         std::string why;
-        if (!parseCount(countField, run.frames))
-            why = "'" + countField + "' is not a frame count";
-        else if (!(fields >> keysField))
-            why = "keys missing after the count (use - for none)";
-        else if (fields >> extra)
-            why = "unexpected '" + extra + "' after the keys (join keys with +)";
+        if (line.size() > kLongestInputLine)
+            why = inputLineTooLong();
         else
-            parseKeys(keysField, run.held, why);
+            parseInputLine(line, run, why);
         if (!why.empty()) {
             error = "line " + std::to_string(number) + ": " + why;
             runs.clear();
             return false;
         }
         if (run.frames > 0) runs.push_back(run);
+    }
+    return true;
+}
+
+bool readReplayFile(const std::string& filePath, std::vector<InputRun>& runs, std::string& why) {
+    std::string text;
+    errno = 0;
+    if (!readWholeFile(filePath, text, SIZE_MAX)) {
+        const int error = errno;
+        why = "cannot read the input file " + filePath + ": " +
+              (error != 0 ? std::strerror(error) : std::string("not a plain file"));
+        return false;
+    }
+    if (!parseReplayInput(text, runs, why)) {
+        why = filePath + ": " + why;
+        return false;
     }
     return true;
 }

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kit::detail {
@@ -36,9 +37,27 @@ struct InputRun {
     HeldInput held;
 };
 
+// The longest line the input may have. A line of the format is a count of at
+// most twelve digits and each name at most once, under 200 bytes; the rest is
+// room for a comment. A reader never holds more of a line than this, so a
+// runaway line (a stream without line ends) costs no memory.
+inline constexpr std::size_t kLongestInputLine = 4096;
+// The reason given for a longer line.
+std::string inputLineTooLong();
+
+// The one number reader of the format (frame counts, pad buttons): plain
+// decimal digits whose value is at most `most`; false for anything else,
+// numbers too large for 64 bits included.
+bool readDecimal(std::string_view text, std::int64_t most, std::int64_t& value);
+// One line of the format, without its line end. A blank or comment-only line
+// gives a run of 0 frames. False with the reason in `why` ("unknown name 'jump'").
+bool parseInputLine(std::string_view line, InputRun& run, std::string& why);
 // Parses a whole input file. On a bad line returns false with `error` naming
 // the line ("line 3: unknown name 'jump'") and leaves `runs` empty.
 bool parseReplayInput(const std::string& text, std::vector<InputRun>& runs, std::string& error);
+// Reads and parses an input file (--input FILE); false with the reason, which
+// names the file, in `why`.
+bool readReplayFile(const std::string& filePath, std::vector<InputRun>& runs, std::string& why);
 // Hands out what each frame holds, in order, one step per frame: a replay
 // costs the same per frame however long its input file is.
 class ReplayCursor {

@@ -7,6 +7,7 @@
 #include "kit/random.h"
 #include "kit/replay_input.h"
 #include "kit/sound_bank.h"
+#include "kit/stop_signals.h"
 
 #include <memory>
 
@@ -62,6 +63,8 @@ public:
     std::int32_t clockMs() override { return static_cast<std::int32_t>(1000 + frames_ * 1000 / 60); }
     int randomInt(int n) override { return random_.upTo(n); }
 
+    int stoppedBySignal() const override { return caughtStopSignal(); }
+
     KitCounters counters() const override { return canvas_.counters(); }
     std::int64_t heldPictureBytes() const override { return canvas_.heldBytes(); }
     bool backBufferPixel(int x, int y, Color& color) const override { return canvas_.pixel(x, y, color); }
@@ -70,6 +73,8 @@ protected:
     // The end of a frame common to both back ends.
     void finishFrame();
 
+    // Both back ends stop for the same signals, after the frame under way.
+    StopSignals stopSignals_;
     Handle nextHandle_ = 1;
     Canvas canvas_;
     SoundBank sounds_;

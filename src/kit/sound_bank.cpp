@@ -80,8 +80,12 @@ Handle SoundBank::loadSound(const std::string& filePath, int voices) {
         Mix_Chunk* chunk = stream ? mixer_->LoadWAV_RW(stream, 1) : nullptr;
         if (!chunk) return -1;
         sound.chunk = chunk;
-        const std::int64_t bytesPerSecond = std::int64_t{frequency_} * channels_ * bytesPerSample_;
-        sound.lengthMs = bytesPerSecond > 0 ? std::int64_t{chunk->alen} * 1000 / bytesPerSecond : 0;
+        const int bytesPerFrame = channels_ * bytesPerSample_;
+        sound.lengthMs =
+            bytesPerFrame > 0
+                ? std::max<std::int64_t>(
+                      soundMilliseconds(chunk->alen / bytesPerFrame, static_cast<std::uint32_t>(frequency_)), 0)
+                : 0;
     }
     sound.voiceEnds.assign(std::max(voices, 1), 0);
     sound.channels.assign(sound.voiceEnds.size(), -1);
@@ -105,8 +109,9 @@ Handle SoundBank::loadMusic(const std::string& filePath) {
         // The piece keeps the stream and closes it when it is freed.
         music.music = mixer_->LoadMUS_RW(file, 1);
         if (!music.music) return -1;
-        const double seconds = mixer_->MusicDuration(music.music);
-        music.lengthMs = seconds > 0 ? static_cast<std::int64_t>(seconds * 1000.0) : 0;
+        // The decoder may trust the same header (a piece is not decoded to
+        // measure it): its length is bounded all the same.
+        music.lengthMs = decodedMilliseconds(mixer_->MusicDuration(music.music));
     }
     Handle handle = nextHandle_++;
     music_[handle] = music;

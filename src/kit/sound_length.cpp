@@ -9,6 +9,9 @@ namespace kit::detail {
 namespace {
 
 constexpr std::size_t kOggHeaderBytes = 27;
+// The Vorbis identification packet: type, "vorbis", version, channels, rate,
+// three bit rates, the block sizes and the framing flag.
+constexpr std::size_t kVorbisIdentificationBytes = 30;
 // An Ogg page is at most 27 + 255 + 255 * 255 bytes: the last one starts
 // within this many bytes of the end.
 constexpr long kOggLastPageReach = 65307;
@@ -65,8 +68,8 @@ bool wavLength(File& file, long fileSize, std::int64_t& milliseconds) {
             if (rate == 0 || blockAlign == 0) return false;
             // A data chunk cut short plays only what is there.
             const std::int64_t bytes = std::min<std::int64_t>(size, fileSize - body);
-            milliseconds = bytes / blockAlign * 1000 / rate;
-            return true;
+            milliseconds = soundMilliseconds(static_cast<std::uint64_t>(bytes) / blockAlign, rate);
+            return milliseconds >= 0;
         }
         at = body + static_cast<long>(size) + (size & 1);
     }
@@ -81,25 +84,50 @@ bool oggLength(File& file, long fileSize, std::int64_t& milliseconds) {
         std::memcmp(first.data(), "OggS", 4) != 0)
         return false;
     const std::size_t packet = kOggHeaderBytes + first[26];
-    if (packet + 16 > first.size() || first[packet] != 1 || std::memcmp(first.data() + packet + 1, "vorbis", 6) != 0)
+    if (packet + kVorbisIdentificationBytes > first.size() || first[packet] != 1 ||
+        std::memcmp(first.data() + packet + 1, "vorbis", 6) != 0)
         return false;
     const std::uint32_t rate = little32(first.data() + packet + 12);
-    if (rate == 0) return false;
+    // The longer of the two block sizes, 64 to 8192 samples: no packet gives
+    // more than half of it.
+    const int longBlockBits = first[packet + 28] >> 4;
+    if (rate == 0 || longBlockBits < 6 || longBlockBits > 13) return false;
+    const std::uint64_t framesPerPacket = std::uint64_t{1} << (longBlockBits - 1);
     const long tailStart = std::max<long>(0, fileSize - kOggLastPageReach);
     std::vector<unsigned char> tail;
     if (!file.read(tailStart, static_cast<std::size_t>(fileSize - tailStart), tail)) return false;
     for (std::size_t at = tail.size() >= kOggHeaderBytes ? tail.size() - kOggHeaderBytes + 1 : 0; at-- > 0;) {
         if (std::memcmp(tail.data() + at, "OggS", 4) != 0 || tail[at + 4] != 0) continue;
-        std::int64_t frames = 0;
+        std::uint64_t frames = 0;
         for (int k = 7; k >= 0; --k) frames = frames << 8 | tail[at + 6 + static_cast<std::size_t>(k)];
-        if (frames <= 0) return false;  // -1: no packet ends on that page; a broken file
-        milliseconds = frames * 1000 / rate;
-        return true;
+        // 0, or "no packet ends on this page" (all ones, negative as signed): a broken file.
+        if (frames == 0 || frames >= std::uint64_t{1} << 63) return false;
+        // Every audio packet takes a byte of its own and a byte of its page's
+        // table: a file holds at most half its size in packets. A last page
+        // that claims more lies, and the decoder must measure.
+        if (frames / framesPerPacket > static_cast<std::uint64_t>(fileSize) / 2) return false;
+        milliseconds = soundMilliseconds(frames, rate);
+        return milliseconds >= 0;
     }
     return false;
 }
 
 }  // namespace
+
+std::int64_t soundMilliseconds(std::uint64_t frames, std::uint32_t rate) {
+    if (rate == 0) return -1;
+    // Whole seconds first: frames * 1000 alone could overflow.
+    const std::uint64_t seconds = frames / rate;
+    if (seconds > static_cast<std::uint64_t>(kLongestSoundMs / 1000)) return -1;
+    const auto milliseconds = static_cast<std::int64_t>(seconds * 1000 + (frames % rate) * 1000 / rate);
+    return milliseconds > kLongestSoundMs ? -1 : milliseconds;
+}
+
+std::int64_t decodedMilliseconds(double seconds) {
+    if (!(seconds > 0)) return 0;  // none, or not a number
+    if (seconds * 1000.0 >= static_cast<double>(kLongestSoundMs)) return kLongestSoundMs;
+    return static_cast<std::int64_t>(seconds * 1000.0);
+}
 
 bool soundLengthFromHeader(const std::string& filePath, std::int64_t& milliseconds) {
     File file(filePath);

@@ -32,6 +32,18 @@ constexpr int kFastForwardFrames = 3;
 // How long the screenshot notice stays, in frames shown (two seconds).
 constexpr int kNoticeFrames = 120;
 
+// SDL falls back to drivers that draw to nowhere when no display answers: a
+// window there would run unseen for ever. They serve only when asked for by
+// name (SDL_VIDEODRIVER).
+bool showsOnScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
 std::uint64_t timeSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -144,8 +156,17 @@ bool WindowPlatform::open(const Options& options) {
     // Pixel art stays sharp when scaled; a fullscreen game that loses focus stays put.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The stop signals are the game's own (as in a headless run): SDL would
+    // turn them into a closed window, and the run would end as if asked to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "morvaine: cannot open the display: %s\n", SDL_GetError());
+        return false;
+    }
+    if (!showsOnScreen()) {
+        std::fprintf(stderr,
+                     "morvaine: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                     "--headless runs without one\n");
         return false;
     }
     Uint32 resizable = SDL_WINDOW_RESIZABLE;
@@ -187,7 +208,9 @@ bool WindowPlatform::open(const Options& options) {
     }
     recordFile_ = options.recordFile;
     if (!options.recordFile.empty() && !recorder_.open(options.recordFile, options.seed)) {
-        std::fprintf(stderr, "morvaine: cannot write the recording %s\n", options.recordFile.c_str());
+        const std::string refused = refusedOutputPath(options.recordFile);
+        std::fprintf(stderr, "morvaine: cannot write the recording %s%s\n", options.recordFile.c_str(),
+                     refused.empty() ? "" : (": it is " + refused).c_str());
         return false;
     }
     if (!sounds_.audible()) std::fprintf(stderr, "morvaine: no sound device; playing silently\n");
@@ -341,6 +364,7 @@ void WindowPlatform::readHeldInput() {
 }
 
 bool WindowPlatform::pumpMessages() {
+    if (caughtStopSignal() != 0) return false;
     SDL_Event event;
     while (SDL_PollEvent(&event))
         if (!handleEvent(event)) return false;
@@ -365,7 +389,8 @@ bool WindowPlatform::runPaused() {
     const bool pauseSound = !overlay_.isOpen();  // volume changes in the panel must be heard
     if (pauseSound) sounds_.pause(true);
     mustRedraw_ = true;
-    while (!closing_ && (overlay_.isOpen() || (focusLost_ && settings_.pauseWhenUnfocused))) {
+    while (!closing_ && caughtStopSignal() == 0 &&
+           (overlay_.isOpen() || (focusLost_ && settings_.pauseWhenUnfocused))) {
         SDL_Event event;
         // Nothing to do until the player acts: sleep in the event queue.
         if (SDL_WaitEventTimeout(&event, 100)) {
@@ -381,7 +406,7 @@ bool WindowPlatform::runPaused() {
     if (pauseSound) sounds_.pause(false);
     nextFrameAt_ = SDL_GetPerformanceCounter();
     mustRedraw_ = true;
-    return true;
+    return caughtStopSignal() == 0;
 }
 
 void WindowPlatform::present() {
@@ -496,10 +521,9 @@ std::unique_ptr<Platform> makeWindowPlatform(const Options& given) {
     if (readSaveFile(kSettingsFileName, text, 65536)) settings = parseSettings(text);
     std::vector<InputRun> replay;
     if (!options.inputFile.empty()) {
-        std::string error;
-        if (!readWholeFile(options.inputFile, text, SIZE_MAX) || !parseReplayInput(text, replay, error)) {
-            std::fprintf(stderr, "morvaine: cannot play the input file %s %s\n", options.inputFile.c_str(),
-                         error.c_str());
+        std::string why;
+        if (!readReplayFile(options.inputFile, replay, why)) {
+            std::fprintf(stderr, "morvaine: %s\n", why.c_str());
             return nullptr;
         }
     }

@@ -154,6 +154,11 @@ bool parseCommandLine(const std::vector<std::string>& args, const std::string& b
         error = "--no-paint belongs to a headless run without --screenshot";
         return false;
     }
+    if (result.kit.backend != kit::Backend::Headless && result.kit.inputFile == "-") {
+        // Keys from a pipe and a window's keyboard cannot both drive the game.
+        error = "--input - belongs to a headless run";
+        return false;
+    }
     if (result.kit.backend == kit::Backend::Headless && !result.kit.recordFile.empty()) {
         error = "--record belongs to a windowed game; a headless run plays --input";
         return false;

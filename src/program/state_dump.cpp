@@ -11,7 +11,6 @@
 #include "kit/kit.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -187,9 +186,4 @@ std::string buildStateDump() {
     return o.str() + "\n";
 }
 
-bool writeStateDump(const std::string& filePath) {
-    std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << buildStateDump();
-    return static_cast<bool>(out.flush());
-}
+bool writeStateDump(const std::string& filePath) { return kit::writeOutputFile(filePath, buildStateDump()); }

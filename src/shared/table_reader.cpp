@@ -14,11 +14,11 @@
 #include <emmintrin.h>
 #endif
 
-bool readTableFile(const char* dataPath, std::size_t minFields, const char* failMessage,
+bool readTableFile(const char* dataPath, int rows, std::size_t minFields, const char* failMessage,
                    const std::function<void()>& clearTable,
                    const std::function<void(const TableFields&, int)>& storeRow) {
     kit::TextFile file;
-    if (!file.open(dataPath)) {
+    if (!file.open(dataPath, largestTableBytes(rows))) {
         showError(failMessage);
         return false;
     }

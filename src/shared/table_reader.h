@@ -1,6 +1,8 @@
 // The one way every table file is read: CRLF lines of comma-separated fields.
 #pragma once
 
+#include "kit/kit.h"
+
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -29,11 +31,18 @@ private:
     std::size_t count_ = 0;
 };
 
+// The largest table file of `rows` rows: a line for each row and one for a
+// heading, each at the line limit. A larger file is refused unread.
+constexpr std::size_t largestTableBytes(int rows) {
+    return kit::textFileBytes(static_cast<std::size_t>(rows) + 1, kTableLineBytes);
+}
+
 // Reads every line of `dataPath`, hands its fields to `storeRow` with the line's
 // number (from 0), and fails with `failMessage` in the error box when the file
-// cannot be opened or a line has fewer than `minFields` fields. `clearTable`
-// runs once the file is open, before the first row is stored.
-bool readTableFile(const char* dataPath, std::size_t minFields, const char* failMessage,
+// cannot be opened, is larger than a table of `rows` rows can be, or a line
+// has fewer than `minFields` fields. `clearTable` runs once the file is open,
+// before the first row is stored.
+bool readTableFile(const char* dataPath, int rows, std::size_t minFields, const char* failMessage,
                    const std::function<void()>& clearTable,
                    const std::function<void(const TableFields&, int)>& storeRow);
 

@@ -53,7 +53,7 @@ namespace {
 template <typename Row, std::size_t Rows>
 bool loadNumberedTable(const TableLayout<Row>& layout, std::array<Row, Rows>& table) {
     return readTableFile(
-        layout.path, layout.minimumFields(), layout.failMessage, [&table] { fillWithZeros(table); },
+        layout.path, layout.rows, layout.minimumFields(), layout.failMessage, [&table] { fillWithZeros(table); },
         [&](const TableFields& fields, int) {
             const int index = rowIndexOf(fields, layout.rows);
             if (index >= 0) layout.storeRow(fields, table[static_cast<std::size_t>(index)]);
@@ -65,7 +65,8 @@ bool loadNumberedTable(const TableLayout<Row>& layout, std::array<Row, Rows>& ta
 bool loadLevelTable() {
     // Rows follow the lines of the file; column 1 is the threshold, not an index.
     return readTableFile(
-        kLevelLayout.path, kLevelLayout.minimumFields(), kLevelLayout.failMessage, [] { fillWithZeros(levelTable); },
+        kLevelLayout.path, kLevelLayout.rows, kLevelLayout.minimumFields(), kLevelLayout.failMessage,
+        [] { fillWithZeros(levelTable); },
         [](const TableFields& fields, int line) {
             if (line < kLevelRows) kLevelLayout.storeRow(fields, levelTable[static_cast<std::size_t>(line)]);
         });
@@ -75,7 +76,7 @@ bool loadBgmTable() { return loadNumberedTable(kBgmLayout, bgmDefs); }
 
 bool loadSoundTable() {
     return readTableFile(
-        kSoundLayout.path, kSoundLayout.minimumFields(), kSoundLayout.failMessage,
+        kSoundLayout.path, kSoundLayout.rows, kSoundLayout.minimumFields(), kSoundLayout.failMessage,
         [] {
             freeSoundHandles();
             fillWithZeros(soundDefs);

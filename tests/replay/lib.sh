@@ -63,6 +63,15 @@ finish() {
     echo "ok: $1"
 }
 
+# True once process $1 has its own handler for signal number $2 in place (a
+# signal sent before it would be lost or kill the run): /proc says so in
+# SigCgt, one bit per signal caught.
+catches() {
+    local mask
+    mask=$(awk '/^SigCgt/ { print $2 }' "/proc/$1/status" 2> /dev/null) || return 1
+    [ -n "$mask" ] && (( (16#$mask >> ($2 - 1)) & 1 ))
+}
+
 # Window scenarios press keys in a virtual display: they are skipped (status 0)
 # where xvfb-run, python3 or the XTest library is missing.
 skip_without_virtual_display() {

@@ -2,7 +2,7 @@
 # Keys read live from standard input (--input -), as the story bot plays: each
 # "state" line answers with the state dump and an empty line, after the frames
 # sent before it; the end of the input ends the run; a bad line stops it with
-# its line number.
+# its line number and status 2, as the same line in an input file does.
 # Run as: bash live_input_answers_state.sh MORVAINE_BINARY FIXTURES_DIR BUILT_DATA_DIR
 set -euo pipefail
 
@@ -27,9 +27,11 @@ if [ -s "$work/err.txt" ]; then
     echo "unexpected standard error:"; cat "$work/err.txt"; exit 1
 fi
 
+status=0
 printf '3 -\n2 jump\nstate\n' |
     "$binary" --headless --no-paint --input - --data "$data" --save-dir "$work/save" --seed 1 \
-        > "$work/out.txt" 2> "$work/err.txt"
+        > "$work/out.txt" 2> "$work/err.txt" || status=$?
+[ "$status" = 2 ]
 grep -q "standard input line 2: unknown name 'jump'" "$work/err.txt"
 [ ! -s "$work/out.txt" ]
 echo "live input: ok"

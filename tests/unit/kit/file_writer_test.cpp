@@ -14,6 +14,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <set>
+
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -67,18 +70,53 @@ TEST_F(FileWriter, NothingPlantedAtANameIsFollowed) {
         EXPECT_TRUE(kit::writeSaveFile(name, "new bytes")) << name;
         EXPECT_EQ(folder.read(name), "new bytes") << name;
     }
-    EXPECT_TRUE(kit::saveScreenshot(folder.file("shot.png")));
-    {
-        kit::detail::ReplayWriter recording;
-        ASSERT_TRUE(recording.open(folder.file("keys.txt"), 1));
-        recording.addFrame({});
-        EXPECT_TRUE(recording.close());
-    }
+    // A link at a name the player gave is neither followed nor replaced.
+    EXPECT_FALSE(kit::saveScreenshot(folder.file("shot.png")));
+    kit::detail::ReplayWriter recording;
+    EXPECT_FALSE(recording.open(folder.file("keys.txt"), 1));
     EXPECT_EQ(folder.read("victim.txt"), "precious");
     EXPECT_FALSE(fs::exists(folder.file("made_by_a_screenshot")));
     EXPECT_FALSE(fs::exists(folder.file("made_by_a_recording")));
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file("shot.png"))));
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file("keys.txt"))));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file("shot.png"))));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file("keys.txt"))));
+}
+
+// Only a plain file or nothing is ever replaced: as root, --screenshot
+// /dev/null would otherwise have put a picture in the place of the system's
+// null device.
+TEST_F(FileWriter, OnlyAPlainFileOrNothingIsReplaced) {
+    start();
+    folder.write("old.png", "an old picture");
+    ASSERT_EQ(::mkfifo(folder.file("fifo").c_str(), 0600), 0);
+    fs::create_directory(folder.file("folder"));
+    fs::create_symlink(folder.file("old.png"), folder.file("link"));
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string refused;  // empty: written
+    };
+    const Case cases[] = {
+        {"nothing there", folder.file("new.png"), ""},
+        {"a plain file", folder.file("old.png"), ""},
+        {"a FIFO", folder.file("fifo"), "a FIFO, not a plain file"},
+        {"a folder", folder.file("folder"), "a folder, not a plain file"},
+        {"a link", folder.file("link"), "a link, not a plain file"},
+        {"a device", "/dev/null", "a device, not a plain file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kit::refusedOutputPath(c.path), c.refused);
+        EXPECT_EQ(kit::saveScreenshot(c.path), c.refused.empty());
+        EXPECT_EQ(kit::writeOutputFile(c.path, "{}"), c.refused.empty());
+        kit::detail::ReplayWriter recording;
+        EXPECT_EQ(recording.open(c.path, 1), c.refused.empty());
+    }
+    EXPECT_TRUE(fs::is_fifo(folder.file("fifo")));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_directory(folder.file("folder")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file("link"))));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file("old.png"))));
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"old.png", "new.png", "fifo", "folder", "link"}));
 }
 
 TEST_F(FileWriter, AFullDiskKeepsTheOldFileAndLeavesNoBrokenOne) {
@@ -128,6 +166,28 @@ TEST_F(FileWriter, TemporariesAnInterruptedRunLeftAreRemovedAtStart) {
     start();
     EXPECT_EQ(namesIn(folder.path()), kept);
     EXPECT_EQ(folder.read("victim.txt"), "precious");
+}
+
+// Another game running on the same folder may be in the middle of a save:
+// its temporary file is no leftover, and starting a second game must not
+// take it away (the first game's save would fail).
+TEST_F(FileWriter, AGameStartedBesideAnotherLeavesItsTemporariesAlone) {
+    folder.write("mv_save_1.dat.tmpAb3xYz", "a save on its way");
+    // The other game: it holds the folder as every running game does.
+    const int otherGame = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(otherGame, 0);
+    ASSERT_EQ(::flock(otherGame, LOCK_SH), 0);
+    start();
+    EXPECT_TRUE(folder.exists("mv_save_1.dat.tmpAb3xYz"));
+    // Both games save and load on it as they like.
+    EXPECT_TRUE(kit::writeSaveFile("mv_save_2.dat", "mine"));
+    kit::shutdown();
+
+    // Once that game is gone, the next start clears what it left.
+    ::close(otherGame);
+    start();
+    EXPECT_FALSE(folder.exists("mv_save_1.dat.tmpAb3xYz"));
+    EXPECT_EQ(folder.read("mv_save_2.dat"), "mine");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ std::vector<std::string> readAllLines(const std::string& bytes, std::size_t maxB
     data.write("common_data/lines.txt", bytes);
     kit::probe::begin(data.path(), data.path());
     kit::TextFile file;
-    EXPECT_TRUE(file.open("common_data\\lines.txt"));
+    EXPECT_TRUE(file.open("common_data\\lines.txt", 1 << 20));
     std::vector<std::string> lines;
     while (!file.atEnd() && lines.size() < 100) lines.push_back(file.readLine(maxBytes));
     return lines;
@@ -49,10 +49,28 @@ TEST(TextFile, MissingFileOrFolderDoesNotOpen) {
     data.write("common_data/x/inner.txt", "x");
     kit::probe::begin(data.path(), data.path());
     kit::TextFile file;
-    EXPECT_FALSE(file.open("common_data\\missing.csv"));
-    EXPECT_FALSE(file.open("common_data\\x"));
+    EXPECT_FALSE(file.open("common_data\\missing.csv", 1 << 20));
+    EXPECT_FALSE(file.open("common_data\\x", 1 << 20));
     EXPECT_TRUE(file.atEnd());
     EXPECT_EQ(file.readLine(10), "");
+}
+
+TEST(TextFile, AFileLargerThanItsKindCanBeIsRefusedWithABoxNamingIt) {
+    TempFolder data;
+    data.write("common_data/exact.csv", std::string(100, 'a'));
+    data.write("common_data/over.csv", std::string(101, 'a'));
+    kit::probe::begin(data.path(), data.path());
+    kit::TextFile file;
+    EXPECT_TRUE(file.open("common_data\\exact.csv", 100));
+    EXPECT_EQ(file.readLine(1000).size(), 100u);
+    EXPECT_TRUE(kit::messageBoxLog().empty());
+    EXPECT_FALSE(file.open("common_data\\over.csv", 100));
+    EXPECT_TRUE(file.atEnd());
+    ASSERT_EQ(kit::messageBoxLog().size(), 1u);
+    EXPECT_EQ(kit::messageBoxLog()[0],
+              "データファイル common_data\\over.csv は大きすぎるので読み込みません（101 バイト。"
+              "この種類のファイルは 100 バイトまで）。");
+    EXPECT_EQ(kit::textFileBytes(3, 10), 36u);  // three lines of ten bytes and their line ends
 }
 
 TEST(DataFiles, BackslashPathsResolveInsideTheDataFolder) {

@@ -68,6 +68,13 @@ TEST(ReplayInput, BadLinesNameTheLine) {
         {"10 up+", "line 1: empty name in 'up+'"},
         {"10 pad11", "line 1: unknown name 'pad11'"},
         {"10 pad0", "line 1: unknown name 'pad0'"},
+        {"10 pad01", "line 1: unknown name 'pad01'"},
+        // Numbers past what any integer holds are bad names, not a crash.
+        {"10 pad99999999999", "line 1: unknown name 'pad99999999999'"},
+        {"10 pad4294967297", "line 1: unknown name 'pad4294967297'"},
+        {"10 pad99999999999999999999999", "line 1: unknown name 'pad99999999999999999999999'"},
+        {"99999999999999999999 up", "line 1: '99999999999999999999' is not a frame count"},
+        {"1000000000000 up", "line 1: '1000000000000' is not a frame count"},
         {"10 hatup+hatdown", "line 1: the hat cannot point both ways in 'hatup+hatdown'"},
         {"10 UP", "line 1: unknown name 'UP'"},
     };
@@ -78,6 +85,19 @@ TEST(ReplayInput, BadLinesNameTheLine) {
         EXPECT_EQ(error, c.error);
         EXPECT_TRUE(runs.empty());
     }
+}
+
+TEST(ReplayInput, ARunawayLineIsRefusedByItsLengthAndNeverQuotedWhole) {
+    const std::string longest = "1 up #" + std::string(kit::detail::kLongestInputLine - 6, 'x');
+    std::vector<InputRun> runs;
+    std::string error;
+    EXPECT_TRUE(kit::detail::parseReplayInput("3 -\n" + longest + "\n", runs, error)) << error;
+    EXPECT_EQ(runs.size(), 2u);
+    EXPECT_FALSE(kit::detail::parseReplayInput("3 -\n" + longest + "x\n", runs, error));
+    EXPECT_EQ(error, "line 2: longer than 4096 bytes, the longest line the input may have");
+    // A long field in a message is cut.
+    EXPECT_FALSE(kit::detail::parseReplayInput("1 " + std::string(1000, 'q'), runs, error));
+    EXPECT_EQ(error, "line 1: unknown name '" + std::string(40, 'q') + "...'");
 }
 
 TEST(ReplayInput, WriterRunLengthEncodesAndParsesBack) {

@@ -178,6 +178,39 @@ TEST_F(DataFaults, AScriptLineOf5000BytesIsCutTo499AndStillRuns) {
     EXPECT_EQ(game.messageLines[2], "\x82");
 }
 
+// A file larger than any legal one of its kind (its lines times its line
+// limit) is refused before a byte of it is read: a sparse gigabyte must not
+// take a gigabyte. A box names the file; the reader then fails as it does
+// for a missing file.
+TEST_F(DataFaults, AFileLargerThanAnyLegalOneIsRefusedUnread) {
+    const std::uintmax_t kGigabyte = std::uintmax_t{1} << 30;
+    const std::string kTooLarge = " は大きすぎるので読み込みません（";
+
+    fs::resize_file(data.file("common_data/item.csv"), kGigabyte);
+    EXPECT_FALSE(loadGameData());
+    ASSERT_EQ(kit::messageBoxLog().size(), 2u);
+    EXPECT_EQ(
+        kit::messageBoxLog()[0].rfind("データファイル common_data\\item.csv" + kTooLarge + "1073741824 バイト", 0), 0u)
+        << kit::sjisToUtf8(kit::messageBoxLog()[0]);
+    EXPECT_EQ(kit::messageBoxLog()[1], "アイテム定義初期化に失敗しました。");
+
+    // A script: the event counts as finished, as a missing one does.
+    SetUp();
+    write("shinario/event_1_3.txt", "msg a\r\n");
+    fs::resize_file(data.file("shinario/event_1_3.txt"), kGigabyte);
+    EXPECT_FALSE(loadScriptLines("shinario\\event_1_3.txt"));
+    ASSERT_EQ(kit::messageBoxLog().size(), 1u);
+    EXPECT_NE(kit::messageBoxLog()[0].find("shinario\\event_1_3.txt" + kTooLarge), std::string::npos);
+
+    // A floor: the map's own message follows.
+    SetUp();
+    fs::resize_file(data.file("dungeon_map/floor1.csv"), kGigabyte);
+    heroPosition = HeroPosition{1, 1, 14, 0};
+    EXPECT_FALSE(loadFloor());
+    ASSERT_EQ(kit::messageBoxLog().size(), 2u);
+    EXPECT_EQ(kit::messageBoxLog()[1], "ダンジョンマップ読み込みに失敗しました。");
+}
+
 TEST_F(DataFaults, AButtonFileLineOf5000BytesGivesTheDefaultButtons) {
     // A key with no usable number gets its default button; a key the file
     // does not name gets none.

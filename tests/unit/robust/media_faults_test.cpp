@@ -3,10 +3,14 @@
 // plays nothing, as a missing file does.
 #include "robust_support.h"
 
+#include "kit/data_stream.h"
+#include "kit/diagnostics.h"
 #include "kit/kit.h"
 #include "kit/probe.h"
 #include "support/headless_kit.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -117,7 +121,7 @@ TEST_F(MediaFaults, NamesOutsideTheDataFolderAndFilesThatAreNoFilesLoadNothing) 
         std::string bytes;
         EXPECT_FALSE(kit::readDataFile(c.text, bytes));
         kit::TextFile file;
-        EXPECT_FALSE(file.open(c.text));
+        EXPECT_FALSE(file.open(c.text, 1 << 20));
     }
     // The same files inside the folder load, so it is the name that was refused.
     data.write("image/x.png", fileBytes(kKitFixtures + "/image/alpha.png"));
@@ -142,6 +146,41 @@ TEST_F(MediaFaults, APictureLargerThanTheGameCanShowIsRefusedLikeABrokenOne) {
         kit::loadTiles(path, 2, 2, 16, 1, tiles);
         EXPECT_EQ(tiles[0] > 0, c.loads && std::string(c.file).find("wide") == 0);
     }
+}
+
+// Every picture of a data folder at the largest size would be gigabytes: the
+// pictures held together stay within their budget. The one past it is refused
+// like a broken one (from its header, before it is decoded) with one box that
+// names it, and freeing a picture makes room again.
+TEST_F(MediaFaults, PicturesHeldTogetherStayWithinTheirBudget) {
+    // The largest picture the game loads, 64 MB once decoded.
+    SDL_Surface* largest = SDL_CreateRGBSurfaceWithFormat(0, kit::detail::kLargestPictureSide,
+                                                          kit::detail::kLargestPictureSide, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(largest, nullptr);
+    SDL_FillRect(largest, nullptr, SDL_MapRGB(largest->format, 200, 30, 30));
+    std::filesystem::create_directories(data.file("image"));
+    ASSERT_EQ(IMG_SavePNG(largest, data.file("image/largest.png").c_str()), 0);
+    SDL_FreeSurface(largest);
+    const std::int64_t pictureBytes = std::int64_t{kit::detail::kLargestPictureSide} *
+                                      kit::detail::kLargestPictureSide * kit::detail::kPictureBytesPerPixel;
+    const std::int64_t fitting = kit::detail::kPictureBudgetBytes / pictureBytes;
+
+    std::vector<kit::Handle> held;
+    for (std::int64_t k = 0; k < fitting; ++k) held.push_back(kit::loadPicture("image\\largest.png"));
+    for (const kit::Handle picture : held) EXPECT_GT(picture, 0);
+    EXPECT_TRUE(kit::messageBoxLog().empty());
+    EXPECT_LE(kit::heldPictureBytes(), kit::detail::kPictureBudgetBytes);
+
+    EXPECT_LT(kit::loadPicture("image\\largest.png"), 0);
+    const kit::Handle later = kit::loadPictureOnFirstUse("image\\largest.png");
+    int width = 0, height = 0;
+    EXPECT_FALSE(kit::pictureSize(later, width, height));
+    ASSERT_EQ(kit::messageBoxLog().size(), 1u);  // said once
+    EXPECT_NE(kit::sjisToUtf8(kit::messageBoxLog()[0]).find("largest.png"), std::string::npos);
+    EXPECT_LE(kit::heldPictureBytes(), kit::detail::kPictureBudgetBytes);
+
+    kit::freeHandle(held.back());
+    EXPECT_GT(kit::loadPicture("image\\largest.png"), 0);
 }
 
 TEST_F(MediaFaults, TextCutInsideACharacterStillDraws) {
